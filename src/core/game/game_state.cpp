@@ -1,0 +1,36 @@
+#include "game/game_state.h"
+
+#include "game/text_tables.h"
+#include "records/fields.h"
+
+namespace qm {
+
+void ShowWindow(Game& g, WindowId w, bool visible) {
+  g.visible[static_cast<int>(w)] = visible;
+  g.ui.ShowWindow(w, visible);
+}
+
+void EnableWindow(Game& g, WindowId w, bool enabled) {
+  g.enabled[static_cast<int>(w)] = enabled;
+  g.ui.EnableWindow(w, enabled);
+}
+
+Answer Say(Game& g, const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+  return g.ui.Message(text, title.empty() ? text::AppTitle : title, icon, buttons);
+}
+
+const std::string& Caption(const Game& g, const std::string& key) {
+  static const std::string kNone;
+  const auto it = g.captions.find(key);
+  return it == g.captions.end() ? kNone : it->second;
+}
+
+std::string PlayerName15(const std::string& name) {
+  std::string out = records::FitText(name, 15);
+  for (char& c : out) {
+    if (c == '\0') c = ' ';
+  }
+  return out;
+}
+
+}  // namespace qm

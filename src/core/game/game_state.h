@@ -1,0 +1,236 @@
+#pragma once
+// The program-wide game state: the puzzle in play, the progress of the game, the options,
+// the player, the lists read at start-up, and the values the windows show.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/interfaces.h"
+#include "records/fame_rec.h"
+#include "records/library_recs.h"
+#include "records/player_rec.h"
+
+namespace qm {
+
+// The categories, always in this order; a puzzle with n categories uses the first n.
+enum Category { kNames = 0, kClothes = 1, kAges = 2, kHeights = 3, kWeights = 4 };
+constexpr int kMaxPositions = 5;
+constexpr int kMaxCategories = 5;
+constexpr int kClueSlots = 21;
+constexpr int kLogicCells = 375;
+
+using Row5 = std::array<std::string, 5>;
+using Grid5 = std::array<Row5, 5>;  // [category][position or row]
+using Flags5 = std::array<std::array<bool, 5>, 5>;
+
+// The data entry window: 25 fields, row i = person i.
+struct DataEntryState {
+  Grid5 fields{};                                // [category][row]
+  std::array<std::array<int, 5>, 5> scroll{};    // [category][row]; ages, heights, weights
+  std::array<std::vector<std::string>, 5> clothesLists{};
+  std::string instruct;
+  bool generateEnabled = false;
+  bool savePersonalEnabled = false;
+  bool saveEnabled = false;
+  std::string levelCaption = "Level 1";
+  int checkedLevel = 0;  // entry of the Level menu
+  int checkedGrid = 0;   // entry of the Grid menu
+  // A field the core wants focused: category and row, and a counter that changes per request.
+  int focusCategory = -1;
+  int focusRow = -1;
+  int focusSerial = 0;
+};
+
+// The play window: answer grid, choices, marks, clue strip, clock text.
+struct PlayWindowState {
+  Grid5 answers{};  // [category][position]
+  Grid5 choices{};  // [category][index]
+  Flags5 markers{};
+  bool hintVisible = false;
+  int clueValue = 0;
+  int clueMax = 0;
+  std::string clueLabel;
+  std::string englishClue;
+  std::string levelCaption = "Level 1";
+  std::string elapsed = "00:00";
+  bool elapsedVisible = false;
+  Row5 rowCaptions{"NAME", "CLOTHES", "AGE", "HEIGHT", "WEIGHT"};
+  Row5 choiceCaptions{"Names ->", "Clothes ->", "Ages ->", "Heights ->", "Weights ->"};
+  Row5 columnHeadings{"1", "2", "3", "4", "5"};
+  std::array<bool, 5> categoryShown{true, true, true, true, true};
+  std::array<bool, 5> positionShown{true, true, true, true, true};
+  int FilledCount = 0;
+  int checkedGrid = 0;
+};
+
+struct LogicCell {
+  std::string caption;  // "", "Y", "N"
+  int state = 0;        // 0 empty, 1 deep No, 2 pale No, 3 deep Yes, 4 pale Yes
+  std::string tag;      // "", "M", "C"
+  bool shown = true;
+};
+
+// The logic grid window's values (played in a later version; generation fills them).
+struct LogicGridState {
+  std::array<LogicCell, kLogicCells> cells{};
+  Row5 names{};
+  Grid5 captions{};  // horizontal captions per category, [category][row]
+  Grid5 vertical{};  // vertical captions per category, [category][row]
+  Grid5 choices{};   // [category][row]
+  Grid5 answers{};   // [category][position]
+  int clickNo = 1;
+  std::string elapsed = "00:00";
+  bool elapsedVisible = false;
+  std::string levelCaption = "Level 1";
+};
+
+struct NewPuzzleState {
+  int puzzleSet = 0;  // entry of the puzzle list; 0 is the standard puzzle
+  int level = 1;      // the number shown in Level
+  int dataOption = 0;
+  int gridOption = 0;
+  bool levelROVisible = false;
+  std::string levelRO;
+  bool setInfoVisible = false;
+  std::string author, email, website;
+  bool quickStartEnabled = true;
+  bool deleteEnabled = false;
+  bool renameEnabled = false;
+};
+
+struct EnterPlayerState {
+  std::string box;
+  std::vector<std::string> list;
+};
+
+struct PlayerOptionsState {
+  int gridOption = 0;
+  int level = 1;
+  int dataOption = 0;
+  bool open = false;
+};
+
+struct HallOfFameState {
+  std::array<std::string, 11> who{};
+  std::array<std::string, 11> best{};
+  bool allLevels = false;  // the "LEVEL" header and rows 5..10 are shown
+  std::string levelCap;
+  std::string viewCaption = "VIEW ALL";
+};
+
+// One row of the statistics window per table index 0..11.
+struct StatisticsState {
+  std::string personal;
+  std::array<std::string, 12> besto{}, avgo{}, playo{}, wono{};
+  std::array<std::string, 12> bestp{}, avgp{}, playp{}, wonp{};
+};
+
+struct Game {
+  Game(Ui& ui, Clock& clock, Random& random, Folders folders)
+      : ui(ui), clock(clock), random(random), folders(std::move(folders)) {}
+
+  Ui& ui;
+  Clock& clock;
+  Random& random;
+  Folders folders;
+
+  // Puzzle size and categories.
+  int NumPositions = 5;
+  int NumCategories = 5;
+  Row5 CategoryNames{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
+  std::string SetOrdered;
+  std::string KeyCategoryName;
+
+  // The hidden solution, [category][position].
+  Grid5 Solution{};
+
+  // Clues and introduction.
+  std::array<std::string, kClueSlots> ClueText{};
+  std::array<std::string, kClueSlots> ClueTextEnglish{};
+  std::array<int, kClueSlots> ClueOrder{};
+  std::string CluesWinText;
+  std::string IntroText;
+
+  // Progress.
+  double GameStartTime = 0;
+  int ClockMinutes = 0;
+  int ClockSeconds = 0;
+  int HintsTaken = 0;
+  std::string GivenUp = "N";
+  int CorrectCount = 0;
+  std::string InScoreCheck = "N";
+  bool timerEnabled = false;  // the one-second game clock runs
+
+  // Options for the next game.
+  int CurLevel = 1;
+  int UseLogicGrid = 0;
+  std::string PlayingSet = "N";
+  int CurSetRec = 0;
+  int SetClueCount = 0;
+  int QuickStartChoice = 0;
+
+  // Player.
+  std::string CurPlayer;  // 15 characters
+  int CurPlayerRec = 0;
+  records::PlayerRec PlayerRec;
+  std::vector<std::string> PlayerNames;
+  std::vector<int> PlayerRecNos;
+  int NextPlayerRec = 1;
+
+  // Puzzle library list.
+  std::vector<std::string> SetNames;
+  std::vector<int> SetRecNos;
+  int NextSetRec = 1;
+
+  // Data entry bookkeeping.
+  std::string EditedColumn = "0";
+  int EditedRow = 9;
+  std::string DataEventsOn = "Y";
+  int DataErrors = 0;
+  std::string PersonalDataMissing = "N";
+
+  // Interface texts.
+  std::string CurLanguage = "English";
+  std::string TextKey;
+  std::map<std::string, std::string> captions;  // "Window.Control" -> caption
+
+  // Record buffers.
+  records::FameRec FameRec;
+  records::PuzzleSetRec PuzzleSetRec;
+
+  // What the windows show.
+  std::array<bool, static_cast<int>(WindowId::kCount)> visible{};
+  std::array<bool, static_cast<int>(WindowId::kCount)> enabled{true, true, true, true, true,
+                                                               true, true, true, true};
+  DataEntryState entry;
+  PlayWindowState play;
+  LogicGridState logic;
+  NewPuzzleState options;
+  EnterPlayerState enterPlayer;
+  PlayerOptionsState playerOptions;
+  HallOfFameState fame;
+  StatisticsState stats;
+};
+
+inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }
+inline int SetCount(const Game& g) { return static_cast<int>(g.SetNames.size()); }
+inline int TotalCells(const Game& g) { return g.NumCategories * g.NumPositions; }
+inline bool IsComplete(const Game& g) { return g.CorrectCount == TotalCells(g); }
+
+// Window visibility and enabling, told to the front end at once.
+void ShowWindow(Game& g, WindowId w, bool visible = true);
+void EnableWindow(Game& g, WindowId w, bool enabled);
+inline bool IsVisible(const Game& g, WindowId w) { return g.visible[static_cast<int>(w)]; }
+
+// A message box; "Quillmere" when no title is given.
+Answer Say(Game& g, const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+           const std::string& title = "");
+
+// The caption of a control, "Window.Control"; empty when unknown.
+const std::string& Caption(const Game& g, const std::string& key);
+
+// Pads or cuts a player name to the 15 characters it is kept in.
+std::string PlayerName15(const std::string& name);
+
+}  // namespace qm

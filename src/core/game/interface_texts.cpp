@@ -1,0 +1,256 @@
+#include "game/interface_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "game/text_tables.h"
+
+namespace qm {
+
+namespace {
+
+using Entries = std::initializer_list<std::pair<const char*, const char*>>;
+
+void Put(Game& g, Entries entries) {
+  for (const auto& [key, value] : entries) g.captions[key] = value;
+}
+
+const Entries kDesign = {
+    // The options window.
+    {"NewPuzzle", "QUILLMERE - New Puzzle"},
+    {"NewPuzzle.Heading", "Select Puzzle Options"},
+    {"NewPuzzle.PlayerLabel", "Current Player:"},
+    {"NewPuzzle.PuzzleLabel", "Puzzle:"},
+    {"NewPuzzle.LevelLabel", "Level:"},
+    {"NewPuzzle.AuthorLabel", "Author Name:"},
+    {"NewPuzzle.EmailLabel", "Email:"},
+    {"NewPuzzle.WebsiteLabel", "Website:"},
+    {"NewPuzzle.DataFrame", "Quick Start Data"},
+    {"NewPuzzle.Data0", "None"},
+    {"NewPuzzle.Data1", "System"},
+    {"NewPuzzle.Data2", "Personal"},
+    {"NewPuzzle.GridFrame", "Logic Grid"},
+    {"NewPuzzle.Grid0", "No (standard)"},
+    {"NewPuzzle.Grid1", "Yes (advanced)"},
+    {"NewPuzzle.GenPuzBtn", "Generate Puzzle"},
+    {"NewPuzzle.MnuFile", "&File"},
+    {"NewPuzzle.MnuPlayer", "&Change Player"},
+    {"NewPuzzle.MnuRestore", "&Restore Game"},
+    {"NewPuzzle.MnuInstall", "&Install Puzzles"},
+    {"NewPuzzle.MnuRename", "&Rename a Puzzle"},
+    {"NewPuzzle.MnuDelete", "&Delete Puzzle"},
+    {"NewPuzzle.MnuCreate", "&Create Puzzles"},
+    {"NewPuzzle.MnuExit", "&Exit"},
+    {"NewPuzzle.MnuScores", "&Scores"},
+    {"NewPuzzle.MnuFame", "&Hall of Fame"},
+    {"NewPuzzle.MnuStat", "&Statistics"},
+    {"NewPuzzle.MnuHelp", "&Help"},
+    {"NewPuzzle.MnuHow", "&How to Play Quillmere"},
+    {"NewPuzzle.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"NewPuzzle.MnuAbout", "&About Quillmere"},
+    // Player selection and options.
+    {"EnterPlayer", "Quillmere - Enter Player"},
+    {"EnterPlayer.Selectp", "Select Player Name from list or enter a new Player Name"},
+    {"EnterPlayer.Options", "Select Options"},
+    {"EnterPlayer.Delete", "Delete Player"},
+    {"EnterPlayer.OK", "OK"},
+    {"EnterPlayer.Help", "Help"},
+    {"PlayerOptions", "Player Options"},
+    {"PlayerOptions.StartFor", "Start new games for "},
+    {"PlayerOptions.GridFrame", "Logic Grid"},
+    {"PlayerOptions.Grid0", "No (standard)"},
+    {"PlayerOptions.Grid1", "Yes (advanced)"},
+    {"PlayerOptions.DataFrame", "Quick Start"},
+    {"PlayerOptions.Data0", "None"},
+    {"PlayerOptions.Data1", "System"},
+    {"PlayerOptions.Data2", "Personal"},
+    {"PlayerOptions.LevelLabel", "Level:"},
+    {"PlayerOptions.OK", "OK"},
+    // The data entry window.
+    {"GenerateForm", "QUILLMERE - GENERATE PUZZLE"},
+    {"GenerateForm.HeadNames", "NAMES"},
+    {"GenerateForm.HeadAges", "AGES"},
+    {"GenerateForm.HeadClothes", "CLOTHES"},
+    {"GenerateForm.HeadHeights", "HEIGHT IN INCHES"},
+    {"GenerateForm.HeadWeights", "WEIGHT IN POUNDS"},
+    {"GenerateForm.GenPuzBtn", "Generate Puzzle"},
+    {"GenerateForm.MnuFile", "&File"},
+    {"GenerateForm.MnuNew", "&New Game"},
+    {"GenerateForm.MnuClear", "&Clear Data"},
+    {"GenerateForm.MnuSample", "&Quick Start"},
+    {"GenerateForm.MnuSystem", "Retrieve System Data"},
+    {"GenerateForm.MnuPersonal", "Retrieve Personal Data"},
+    {"GenerateForm.MnuSavePersonal", "Save Personal Data"},
+    {"GenerateForm.MnuPlayer", "&Change Player"},
+    {"GenerateForm.MnuRestore", "&Restore"},
+    {"GenerateForm.MnuSave", "&Save"},
+    {"GenerateForm.MnuGen", "&Generate Puzzle"},
+    {"GenerateForm.MnuExit", "&Exit"},
+    {"GenerateForm.MnuLvl", "&Level"},
+    {"GenerateForm.MnuGrid", "&Grid"},
+    {"GenerateForm.MnuGrid0", "&No Logic Grid"},
+    {"GenerateForm.MnuGrid1", "&Logic Grid"},
+    {"GenerateForm.MnuScore", "&Score"},
+    {"GenerateForm.MnuFame", "&Hall of Fame"},
+    {"GenerateForm.MnuStat", "&Statistics"},
+    {"GenerateForm.MnuHelp", "&Help          "},
+    {"GenerateForm.MnuHow", "&How to Play Quillmere"},
+    {"GenerateForm.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"GenerateForm.MnuAbout", "&About Quillmere"},
+    // The play window.
+    {"Puzzle", "Quillmere  - Puzzle"},
+    {"Puzzle.CLUES_LBL", "CLUES"},
+    {"Puzzle.grid_lbl", "ANSWER GRID"},
+    {"Puzzle.CHOICES_LBL", "CHOICES"},
+    {"Puzzle.Hint_help",
+     "You can either drag this key to the answer grid or to one of the answer choices."},
+    {"Puzzle.translate", "T"},
+    {"Puzzle.MnuFile", "&File"},
+    {"Puzzle.MnuNew", "&New Game"},
+    {"Puzzle.MnuReplay", "&Replay Same Puzzle"},
+    {"Puzzle.MnuLogic", "Replay with &Logic Grid"},
+    {"Puzzle.MnuGiveup", "&Giveup"},
+    {"Puzzle.MnuSave", "&Save"},
+    {"Puzzle.MnuPrint", "&Print"},
+    {"Puzzle.mnuprtc", "&Print Clues"},
+    {"Puzzle.MnuPrta", "&Print Answer Choices"},
+    {"Puzzle.Mnuprtg", "&Print Answer Grid"},
+    {"Puzzle.MnuExit", "&Exit"},
+    {"Puzzle.MnuScores", "&Score"},
+    {"Puzzle.MnuScore", "&Current Score"},
+    {"Puzzle.MnuFame", "&Hall of Fame"},
+    {"Puzzle.MnuStat", "&Statistics"},
+    {"Puzzle.MnuPause", "&Pause          "},
+    {"Puzzle.MnuHint", "Hin&t"},
+    {"Puzzle.MnuIntro", "&Intro"},
+    {"Puzzle.mnuhelp", "&Help          "},
+    {"Puzzle.MnuHowPlay", "How to play Quillmere"},
+    {"Puzzle.MnuTutor", "Quillmere Tutorial"},
+    {"Puzzle.mnuabout", "&About Quillmere"},
+    // The hall of fame and the statistics.
+    {"HallofFame", "Hall of Fame"},
+    {"HallofFame.Label1", "Quillmere Hall of Fame"},
+    {"HallofFame.LEVEL", "LEVEL"},
+    {"HallofFame.Label3", "NAME"},
+    {"HallofFame.Label4", "BEST TIME"},
+    {"HallofFame.CLOSE", "CLOSE"},
+    {"Statistics", "Quillmere Statistics"},
+    {"Statistics.Heading", "Quillmere Statistics"},
+    {"Statistics.LVL", "LVL"},
+    {"Statistics.Overall", "OVERALL"},
+    {"Statistics.Best", "Best Time"},
+    {"Statistics.Avg", "Avg Time"},
+    {"Statistics.Played", "Games Played"},
+    {"Statistics.Won", "Games Won"},
+    {"Statistics.CLOSE", "CLOSE"},
+};
+
+const Entries kGenerateForm = {
+    {"GenerateForm", "QUILLMERE - GENERATE PUZZLE"},
+    {"GenerateForm.MnuFile", "&File"},
+    {"GenerateForm.MnuLvl", "&Level"},
+    {"GenerateForm.MnuAbout", "&About "},
+    {"GenerateForm.MnuExit", "&Exit"},
+    {"GenerateForm.MnuGen", "&Generate Puzzle"},
+    {"GenerateForm.MnuHelp", "&Help"},
+    {"GenerateForm.MnuNew", "&New Game"},
+    {"GenerateForm.MnuRestore", "&Restore"},
+    {"GenerateForm.MnuSample", "&Quick Start"},
+    {"GenerateForm.MnuSave", "&Save"},
+    {"GenerateForm.MnuScore", "&Score"},
+    {"GenerateForm.MnuPlayer", "&Change Player"},
+    {"GenerateForm.MnuFame", "&Hall of Fame"},
+    {"GenerateForm.MnuStat", "&Statistics"},
+    {"Puzzle.MnuFile", "&File"},
+    {"Puzzle.mnuabout", "&About "},
+    {"Puzzle.MnuExit", "&Exit"},
+    {"Puzzle.mnuhelp", "&Help"},
+    {"Puzzle.MnuNew", "&New Game"},
+    {"Puzzle.MnuSave", "&Save"},
+    {"Puzzle.MnuHint", "&Hint"},
+    {"Puzzle.MnuGiveup", "&Giveup"},
+    {"Puzzle.MnuScores", "&Score"},
+    {"Puzzle.MnuScore", "&Score"},
+    {"Puzzle.MnuFame", "&Hall of Fame"},
+    {"Puzzle.MnuPrint", "&Print"},
+    {"Puzzle.mnuprtc", "&Print Clues"},
+    {"Puzzle.MnuPrta", "&Print Answer Choices"},
+    {"Puzzle.Mnuprtg", "&Print Answer Grid"},
+    {"Puzzle.grid_lbl", "ANSWER GRID"},
+    {"Puzzle.CHOICES_LBL", "CHOICES"},
+    {"Puzzle.CLUES_LBL", "CLUES"},
+    {"Puzzle.Hint_help",
+     "You can either drag this key to the answer grid or to one of the answer choices."},
+};
+
+const Entries kHallOfFame = {
+    {"HallofFame", "Hall of Fame"},     {"HallofFame.Label1", "Quillmere Hall of Fame"},
+    {"HallofFame.LEVEL", "LEVEL"},      {"HallofFame.Label3", "NAME"},
+    {"HallofFame.Label4", "BEST TIME"}, {"HallofFame.CLOSE", "CLOSE"},
+};
+
+const Entries kSaveGame = {
+    {"SaveGame", "Save Game"},
+    {"SaveGame.Label1", "Enter a name for the saved puzzle:"},
+    {"SaveGame.Frame1", "Select Location"},
+    {"SaveGame.Diskette", "Diskette"},
+    {"SaveGame.HardDrive", "Hard Drive"},
+    {"SaveGame.Save", "SAVE"},
+};
+
+const Entries kRestoreGame = {
+    {"RestoreGame", "Restore Game"},
+    {"RestoreGame.Label1", "Enter the name of a saved puzzle:"},
+    {"RestoreGame.Frame1", "Select Location"},
+    {"RestoreGame.Diskette", "Diskette"},
+    {"RestoreGame.HardDrive", "Hard Drive"},
+    {"RestoreGame.Restore", "Restore Puzzle in Progress"},
+};
+
+const Entries kClueForm = {{"ClueForm", "Print Clues"}, {"ClueForm.Label1", "QUILLMERE CLUES"}};
+const Entries kChoices = {{"Choices", "Print Answers"},
+                          {"Choices.Label1", "Quillmere Answer Choices"},
+                          {"Choices.Label3", "(not in order)"}};
+const Entries kWorksheet = {{"Worksheet.Label1", "QUILLMERE ANSWER GRID"}};
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The clothes lists lose their items and receive the eight suggestions, so they never grow.
+void ResetClothesLists(Game& g) {
+  for (auto& list : g.entry.clothesLists) {
+    list.assign(text::ClothesSuggestions.begin(), text::ClothesSuggestions.end());
+  }
+}
+
+}  // namespace
+
+void LoadDesignCaptions(Game& g) { Put(g, kDesign); }
+
+void SetInterfaceTexts(Game& g) {
+  if (Upper(g.CurLanguage) != "ENGLISH") return;
+  const std::string& key = g.TextKey;
+  if (key == "GENERATEFORM") {
+    Put(g, kGenerateForm);
+    g.entry.instruct = text::InstructText;
+    ResetClothesLists(g);
+  } else if (key == "HALLOFFAME") {
+    Put(g, kHallOfFame);
+  } else if (key == "SAVEGAME") {
+    Put(g, kSaveGame);
+  } else if (key == "RESTOREGAME") {
+    Put(g, kRestoreGame);
+  } else if (key == "CLUEFORM") {
+    Put(g, kClueForm);
+  } else if (key == "CHOICES") {
+    Put(g, kChoices);
+  } else if (key == "WORKSHEET") {
+    Put(g, kWorksheet);
+  }
+}
+
+}  // namespace qm

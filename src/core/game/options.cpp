@@ -1,0 +1,115 @@
+#include "game/options.h"
+
+#include "game/data_files.h"
+#include "generator/choices.h"
+#include "generator/data_entry.h"
+#include "generator/generate.h"
+#include "records/fields.h"
+
+namespace qm {
+
+namespace {
+const Row5 kStandardCategories{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
+
+void ChooseStandard(Game& g) {
+  g.PlayingSet = "N";
+  g.SetOrdered.clear();
+  g.options.deleteEnabled = false;
+  g.options.renameEnabled = false;
+  g.options.levelROVisible = false;
+  g.options.level = g.PlayerRec.DefaultLevel >= 1 && g.PlayerRec.DefaultLevel <= 10
+                        ? g.PlayerRec.DefaultLevel
+                        : 1;
+  g.NumPositions = 5;
+  g.NumCategories = 5;
+  g.options.quickStartEnabled = true;
+  g.options.setInfoVisible = false;
+  OptionsDataClick(g, g.PlayerRec.QuickStartPref >= 0 && g.PlayerRec.QuickStartPref <= 2
+                          ? g.PlayerRec.QuickStartPref
+                          : 0);
+  g.CategoryNames = kStandardCategories;
+  ApplyCategoryCaptions(g);
+  for (int i = 0; i < 5; ++i) g.play.columnHeadings[i] = std::to_string(i + 1);
+}
+
+void ChooseAuthored(Game& g, int entry) {
+  const int index = entry - 1;
+  if (index < 0 || index >= SetCount(g)) return;
+  g.CurSetRec = g.SetRecNos[index];
+  records::Bytes bytes;
+  if (!ReadRecord(g, DataFile(g, kPuzzlesFile, records::PuzzleSetRec::kSlot), g.CurSetRec, bytes)) {
+    return;
+  }
+  g.PuzzleSetRec = records::PuzzleSetRec::Decode(bytes);
+  const auto& set = g.PuzzleSetRec;
+  g.options.levelROVisible = true;
+  g.options.levelRO = std::to_string(set.Level);
+  g.options.setInfoVisible = true;
+  g.options.author = records::Trim(set.Author);
+  g.options.email = records::Trim(set.Email);
+  g.options.website = records::Trim(set.Website);
+  g.options.deleteEnabled = true;
+  g.options.renameEnabled = true;
+  g.options.quickStartEnabled = false;
+  OptionsDataClick(g, 1);
+}
+}  // namespace
+
+void ApplyCategoryCaptions(Game& g) {
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = records::Trim(g.CategoryNames[i]);
+    g.play.choiceCaptions[i] = name + "->";
+    g.play.rowCaptions[i] = name;
+  }
+}
+
+void ChoosePuzzleSet(Game& g, int entry) {
+  g.options.puzzleSet = entry;
+  if (entry == 0) {
+    ChooseStandard(g);
+  } else {
+    ChooseAuthored(g, entry);
+  }
+}
+
+void OptionsDataClick(Game& g, int option) {
+  g.options.dataOption = option;
+  g.QuickStartChoice = option;
+}
+
+void OptionsGridClick(Game& g, int option) {
+  g.options.gridOption = generator::ChooseGrid(g, option);
+}
+
+void OptionsLevelChoice(Game& g, int level) {
+  if (level >= 1 && level <= 10) g.options.level = level;
+}
+
+void OptionsGenerate(Game& g) {
+  generator::SetLevel(g, g.options.level);
+  generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
+  g.PlayerRec.QuickStartPref = g.options.dataOption;
+  ShowWindow(g, WindowId::NewPuzzle, false);
+  if (g.options.dataOption == 0 && g.PlayingSet != "Y") {
+    generator::ClearData(g);
+    EnableWindow(g, WindowId::GenerateForm, true);
+    ShowWindow(g, WindowId::GenerateForm, true);
+    generator::ActivateDataEntry(g);
+    return;
+  }
+  g.PersonalDataMissing = "N";
+  g.DataEventsOn = "N";
+  // A personal file that holds a saved game resumes that game; it is not replaced by a new one.
+  const bool resumed = g.PlayingSet != "Y" && generator::ApplyQuickStart(g);
+  g.DataEventsOn = "Y";
+  if (resumed) return;
+  if (g.PersonalDataMissing == "Y") {
+    ShowWindow(g, WindowId::NewPuzzle, true);
+    return;
+  }
+  generator::Generate(g);
+}
+
+void ExitGame(Game& g) { g.ui.Quit(); }
+
+}  // namespace qm

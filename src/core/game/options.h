@@ -1,0 +1,19 @@
+#pragma once
+// The options window: puzzle choice, quick-start and grid options, Generate Puzzle, closing.
+#include "game/game_state.h"
+
+namespace qm {
+
+// Entry 0 is the standard puzzle; entry n the n-th puzzle of the library.
+void ChoosePuzzleSet(Game& g, int entry);
+void OptionsDataClick(Game& g, int option);
+void OptionsGridClick(Game& g, int option);
+void OptionsLevelChoice(Game& g, int level);
+void OptionsGenerate(Game& g);
+// Closing the options window (or Exit) ends the program.
+void ExitGame(Game& g);
+
+// The play windows' category captions and position headings for the chosen puzzle.
+void ApplyCategoryCaptions(Game& g);
+
+}  // namespace qm

@@ -1,0 +1,73 @@
+#include "game/startup.h"
+
+#include "game/data_files.h"
+#include "game/interface_texts.h"
+#include "generator/data_entry.h"
+#include "players/hall_of_fame.h"
+#include "players/player_file.h"
+#include "records/fields.h"
+
+namespace qm {
+
+void ListPuzzleLibrary(Game& g) {
+  g.SetNames.clear();
+  g.SetRecNos.clear();
+  g.NextSetRec = 1;
+  const auto file = DataFile(g, kPuzzlesFile, records::PuzzleSetRec::kSlot);
+  const auto touched = file.Touch();
+  if (!touched.ok) {
+    ReportFileError(g, file.Name(), "open", touched.error);
+    return;
+  }
+  std::vector<records::Bytes> recs;
+  const auto st = file.ReadAll(recs);
+  if (!st.ok) {
+    ReportFileError(g, file.Name(), "read", st.error);
+    return;
+  }
+  const auto size = file.Size().value_or(0);
+  for (int r = 1; r <= static_cast<int>(recs.size()); ++r) {
+    const bool complete = static_cast<std::uintmax_t>(r) * file.Slot() <= size;
+    if (!complete) break;
+    const std::string name = records::Trim(records::PuzzleSetRec::Decode(recs[r - 1]).PuzzleName);
+    if (name.empty()) continue;
+    g.SetNames.push_back(name);
+    g.SetRecNos.push_back(r);
+    if (r == g.NextSetRec) ++g.NextSetRec;
+  }
+}
+
+void StartUp(Game& g) {
+  g.InScoreCheck = "N";
+  g.PlayingSet = "N";
+  g.DataErrors = 0;
+  g.EditedColumn = "0";
+  g.DataEventsOn = "Y";
+  g.CorrectCount = 0;
+  g.CurLevel = 1;
+  g.UseLogicGrid = 0;
+  g.GameStartTime = 0;
+  g.EditedRow = 9;
+  g.CurPlayer = PlayerName15("none");
+  g.CurLanguage = "English";
+  g.SetOrdered.clear();
+
+  LoadDesignCaptions(g);
+  g.TextKey = "GENERATEFORM";
+  SetInterfaceTexts(g);
+  generator::LoadDataEntry(g);
+
+  ListPuzzleLibrary(g);
+  players::SetUpHallOfFame(g);
+  players::ListPlayers(g);
+
+  g.enterPlayer.box = g.CurPlayer;
+  g.enterPlayer.list = g.PlayerNames;
+
+  EnableWindow(g, WindowId::GenerateForm, false);
+  g.CorrectCount = 0;
+  ShowWindow(g, WindowId::NewPuzzle, false);
+  ShowWindow(g, WindowId::EnterPlayer, true);
+}
+
+}  // namespace qm

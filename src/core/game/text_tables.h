@@ -1,0 +1,49 @@
+#pragma once
+// Every interface text of the game, in one place. Blanks inside the texts matter.
+#include <array>
+#include <string>
+
+namespace qm::text {
+
+extern const std::array<std::string, 29> MsgText;
+
+extern const std::array<std::string, 6> PosWords;
+extern const std::array<std::string, 8> CompWords;
+extern const std::array<std::string, 4> IsWords;
+extern const std::array<std::string, 5> YearWords;
+extern const std::array<std::string, 13> PersonWords;
+extern const std::array<std::string, 2> MostLeastWords;
+extern const std::array<std::string, 3> UnitWords;
+extern const std::array<std::string, 2> WearWords;
+extern const std::array<std::string, 3> NextWords;
+extern const std::array<std::string, 3> MeasureWords;
+extern const std::array<std::string, 2> BeforeAfterWords;
+extern const std::array<std::string, 3> TheWords;
+extern const std::array<std::string, 2> OrNorWords;
+
+extern const std::string InWord, AgesOfWord, WhileWord, WhoWord, FriendWord, AndWord, ButWord,
+    StandingWord, WeighsWord, HisHerWord, NeitherWord, AddUpWord, EmptyWord;
+
+extern const std::string GuestName;
+extern const std::string WarningTitle;
+extern const std::string MeasureSystem;
+extern const std::string GenReadyText;
+extern const std::string InstructText;
+extern const std::string ShuffledText;
+extern const std::string DragHelpText;
+extern const std::string SolveTitle;
+extern const std::string LogicHelpText;
+extern const std::array<std::string, 5> SystemQSNames;
+extern const std::array<std::string, 5> SystemQSClothes;
+
+// The eight clothes suggestions of the data entry lists, in the order they are added.
+extern const std::array<std::string, 8> ClothesSuggestions;
+
+// Texts the windows show that are not in the keyed tables.
+extern const std::string AppTitle;           // title of a message box without its own
+extern const std::string StandardSetEntry;   // first entry of the puzzle list
+extern const std::string LogicGridScreenTooSmall;
+extern const std::string PlayingAsGuest;
+extern const std::string TooManyPlayers;
+
+}  // namespace qm::text

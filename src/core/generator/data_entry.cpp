@@ -1,0 +1,354 @@
+#include "generator/data_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "game/text_tables.h"
+#include "generator/personal_data.h"
+
+namespace qm::generator {
+
+namespace {
+
+struct NumberLimits {
+  int high;
+  int message;  // entry of MsgText
+  const char* column;
+};
+
+bool IsNumberCategory(int category) {
+  return category == kAges || category == kHeights || category == kWeights;
+}
+
+NumberLimits LimitsOf(int category) {
+  switch (category) {
+    case kAges: return {150, 7, "A"};
+    case kHeights: return {250, 5, "H"};
+    default: return {999, 6, "W"};
+  }
+}
+
+int ScrollValueOf(const std::string& text, int high) {
+  const double v = NumValue(text);
+  return v > 0 && v < high + 1 ? static_cast<int>(v) : 0;
+}
+
+void RequestFocus(Game& g, int category, int row) {
+  g.entry.focusCategory = category;
+  g.entry.focusRow = row;
+  ++g.entry.focusSerial;
+}
+
+void SetGenerateEntries(Game& g, bool on) {
+  g.entry.generateEnabled = on;
+  g.entry.savePersonalEnabled = on;
+}
+
+// The range step of an age, height or weight box.
+void RangeStep(Game& g, int category, int row) {
+  const NumberLimits lim = LimitsOf(category);
+  std::string& box = g.entry.fields[category][row];
+  if (!box.empty()) {
+    const double v = NumValue(box);
+    if (v < 1 || v > lim.high) {
+      Say(g, text::MsgText[lim.message], Icon::Exclamation, Buttons::Ok, text::WarningTitle);
+      box.clear();
+    }
+  }
+  g.entry.scroll[category][row] = ScrollValueOf(box, lim.high);
+  if (g.DataEventsOn == "Y") {
+    RequestFocus(g, category, row);
+    CheckComplete(g);
+  }
+}
+
+const char* ColumnLetter(int category) {
+  static const char* const kLetters[] = {"N", "C", "A", "H", "W"};
+  return kLetters[category];
+}
+
+int CategoryOfColumn(const std::string& column) {
+  for (int c = 0; c < 5; ++c) {
+    if (column == ColumnLetter(c)) return c;
+  }
+  return -1;
+}
+
+bool ColumnInPlay(const Game& g, int category) {
+  switch (category) {
+    case kAges: return g.NumCategories > 2;
+    case kHeights: return g.NumCategories > 3;
+    case kWeights: return g.NumCategories == 5;
+    default: return true;
+  }
+}
+
+std::string DuplicateMessage(int category, const std::string& value) {
+  const std::string tail = " that you just entered. Duplicate values may lead to confusing clues";
+  if (category == kNames) return "Please change the name of " + value + tail;
+  if (category == kClothes) return "Please change " + value + tail;
+  return "Please change the value of " + value + tail;
+}
+
+struct Pair {
+  double difference;
+  double sum;
+};
+
+// Pairs of rows (0,1), (0,2) ... (3,4) whose two values are both non-zero.
+std::vector<Pair> PairsOf(const Game& g, int category) {
+  std::vector<Pair> pairs;
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 5; ++b) {
+      const double va = NumValue(g.entry.fields[category][a]);
+      const double vb = NumValue(g.entry.fields[category][b]);
+      if (va != 0 && vb != 0) pairs.push_back({std::fabs(va - vb), va + vb});
+    }
+  }
+  return pairs;
+}
+
+bool Refuse(Game& g, const std::string& message) {
+  g.DataErrors = 1;
+  Say(g, message, Icon::Exclamation);
+  return true;
+}
+
+bool AmbiguousDifferences(Game& g, int category, bool withSums, const std::string& diffMessage,
+                          const std::string& diffTail) {
+  const auto pairs = PairsOf(g, category);
+  for (std::size_t k = 1; k < pairs.size(); ++k) {
+    for (std::size_t m = 0; m < k; ++m) {
+      if (pairs[k].difference != 0 && pairs[m].difference == pairs[k].difference) {
+        return Refuse(g, diffMessage + Num(pairs[k].difference) + diffTail);
+      }
+      if (withSums && pairs[k].sum != 0 && pairs[m].sum == pairs[k].sum) {
+        return Refuse(g,
+                      "Please change one of the ages. It may lead to confusing clues(Two sets of "
+                      "ages each add up to " +
+                          Num(pairs[k].sum) + " years)");
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+double NumValue(const std::string& text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0;
+  std::string digits;
+  if (text[i] == '+' || text[i] == '-') digits += text[i++];
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c == '.' && !point) {
+      point = true;
+      digits += c;
+    } else {
+      break;
+    }
+  }
+  double value = 0;
+  const char* first = digits.data();
+  if (!digits.empty() && digits[0] == '+') ++first;
+  std::from_chars(first, digits.data() + digits.size(), value);
+  return value;
+}
+
+std::string Bare(double x) {
+  if (std::floor(x) == x && std::fabs(x) < 1e15) {
+    return std::to_string(static_cast<long long>(x));
+  }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, res.ptr);
+}
+
+std::string Num(double x) { return " " + Bare(x); }
+
+void LoadDataEntry(Game& g) {
+  g.DataErrors = 0;
+  g.EditedColumn = "0";
+  g.DataEventsOn = "Y";
+  g.CorrectCount = 0;
+  g.CurLevel = 1;
+  g.UseLogicGrid = 0;
+  g.GameStartTime = 0;
+  g.EditedRow = 9;
+  g.TextKey = "GENERATEFORM";
+}
+
+void ActivateDataEntry(Game& g) {
+  if (FilledFieldCount(g) == 0) ApplyQuickStart(g);
+}
+
+int FilledFieldCount(const Game& g) {
+  int filled = 0;
+  for (const auto& column : g.entry.fields)
+    for (const auto& field : column) filled += field.empty() ? 0 : 1;
+  return filled;
+}
+
+void SetField(Game& g, int category, int row, const std::string& text) {
+  g.entry.fields[category][row] = text;
+  if (IsNumberCategory(category)) {
+    if (g.PlayingSet != "Y") RangeStep(g, category, row);
+  } else {
+    CheckComplete(g);
+  }
+  g.EditedColumn = ColumnLetter(category);
+}
+
+void FieldFocus(Game& g, int row) { g.EditedRow = row; }
+
+void FieldLostFocus(Game& g, int row) {
+  g.EditedRow = row;
+  CheckDuplicates(g);
+}
+
+bool AcceptNumberKey(Game& g, char key) {
+  if (key >= '0' && key <= '9') return true;
+  g.ui.Beep();
+  return false;
+}
+
+void ScrollMoved(Game& g, int category, int row, int value) {
+  if (category == kHeights && g.DataEventsOn == "N") return;
+  const bool ownEdit = g.EditedColumn == ColumnLetter(category) && g.EditedRow == row;
+  if (g.EditedRow != 9 && g.EditedColumn != "0" && !ownEdit) {
+    CheckDuplicates(g);
+    if (g.DataErrors > 0) return;
+  }
+  g.EditedColumn = "0";
+  g.EditedRow = row;
+  if (category == kHeights) RequestFocus(g, category, row);
+  SetField(g, category, row, value == 0 ? std::string() : std::to_string(value));
+}
+
+void CheckComplete(Game& g) {
+  if (g.DataEventsOn == "N") return;
+  const int filled = FilledFieldCount(g);
+  const bool all = filled == 25;
+  SetGenerateEntries(g, all);
+  g.entry.instruct = all ? text::GenReadyText : text::InstructText;
+  g.entry.saveEnabled = filled > 0;
+}
+
+void CheckDuplicates(Game& g) {
+  g.DataErrors = 0;
+  if (g.EditedColumn == "0") return;
+  const int category = CategoryOfColumn(g.EditedColumn);
+  if (category < 0 || !ColumnInPlay(g, category)) return;
+  std::vector<int> rows;
+  if (g.EditedRow == 9) {
+    rows = {1, 2, 3, 4};
+  } else if (g.EditedRow >= 0 && g.EditedRow < 5) {
+    rows = {g.EditedRow};
+  }
+  auto& column = g.entry.fields[category];
+  for (int i : rows) {
+    for (int j = 0; j < g.NumPositions; ++j) {
+      if (j == i || column[i].empty() || column[i] != column[j]) continue;
+      ++g.DataErrors;
+      Say(g, DuplicateMessage(category, column[i]), Icon::Exclamation);
+      const int edited = g.EditedRow == 9 ? i : g.EditedRow;
+      SetField(g, category, edited, std::string());
+      RequestFocus(g, category, edited);
+    }
+  }
+  if (g.DataErrors > 0) {
+    SetGenerateEntries(g, false);
+    g.entry.instruct = text::InstructText;
+    g.EditedColumn = "0";
+  }
+}
+
+void CheckAmbiguity(Game& g) {
+  if (g.NumCategories > 2 &&
+      AmbiguousDifferences(g, kAges, true,
+                           "Please change one of the ages. It may lead to confusing clues. (Two "
+                           "sets of ages are each ",
+                           " years apart)")) {
+    return;
+  }
+  if (g.NumCategories == 5 &&
+      AmbiguousDifferences(g, kWeights, false,
+                           "Please change one of the weights. It may lead to confusing clues. "
+                           "(Two sets of weights are each ",
+                           " pounds apart)")) {
+    return;
+  }
+  if (g.NumCategories > 3 &&
+      AmbiguousDifferences(g, kHeights, false,
+                           "Please change one of the heights. It may lead to confusing clues. "
+                           "(Two sets of heights are each ",
+                           " inches apart)")) {
+    return;
+  }
+  std::vector<double> seen;
+  for (int row = 0; row < 5; ++row) {
+    const double h = NumValue(g.entry.fields[kHeights][row]);
+    const double w = NumValue(g.entry.fields[kWeights][row]);
+    if (h == 0 || w == 0) continue;
+    const double d = std::fabs(h - w);
+    for (double earlier : seen) {
+      if (earlier == d) {
+        Refuse(g,
+               "Please change one of the heights or weights. It may lead to confusing clues. (Two "
+               "sets of heights and weights are each " +
+                   Num(d) + " apart)");
+        return;
+      }
+    }
+    seen.push_back(d);
+  }
+}
+
+void ClearData(Game& g) {
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r) SetField(g, c, r, std::string());
+  SetGenerateEntries(g, false);
+}
+
+bool ApplyQuickStart(Game& g) {
+  switch (g.QuickStartChoice) {
+    case 1: LoadSystemData(g); return false;
+    case 2: return LoadPersonalData(g) == PersonalLoad::Resumed;
+    default:
+      for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) SetField(g, c, r, std::string());
+      return false;
+  }
+}
+
+void SyncScrollBars(Game& g, int row) {
+  for (int c : {kAges, kHeights, kWeights}) {
+    g.entry.scroll[c][row] = ScrollValueOf(g.entry.fields[c][row], LimitsOf(c).high);
+  }
+}
+
+void LoadSystemData(Game& g) {
+  static const char* const kAgesData[] = {"5", "9", "30", "46", "60"};
+  static const char* const kHeightsData[] = {"40", "48", "60", "65", "74"};
+  static const char* const kWeightsData[] = {"40", "75", "96", "125", "165"};
+  g.EditedColumn = "0";
+  g.DataEventsOn = "N";
+  for (int r = 1; r < 5; ++r) SetField(g, kNames, r, text::SystemQSNames[r]);
+  for (int r = 0; r < 5; ++r) SetField(g, kClothes, r, text::SystemQSClothes[r]);
+  for (int r = 0; r < 5; ++r) SetField(g, kAges, r, kAgesData[r]);
+  for (int r = 0; r < 5; ++r) SetField(g, kWeights, r, kWeightsData[r]);
+  for (int r = 0; r < 5; ++r) SetField(g, kHeights, r, kHeightsData[r]);
+  g.DataEventsOn = "Y";
+  SetField(g, kNames, 0, text::SystemQSNames[0]);
+  g.EditedColumn = "0";
+  g.EditedRow = 9;
+  for (int r = 0; r < 5; ++r) SyncScrollBars(g, r);
+  SetGenerateEntries(g, true);
+}
+
+}  // namespace qm::generator

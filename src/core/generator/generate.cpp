@@ -1,0 +1,153 @@
+#include "generator/generate.h"
+
+#include "game/interface_texts.h"
+#include "game/text_tables.h"
+#include "generator/clues.h"
+#include "generator/data_entry.h"
+#include "play/clock.h"
+#include "players/hall_of_fame.h"
+#include "players/player_file.h"
+#include "records/fields.h"
+
+namespace qm::generator {
+
+namespace {
+
+// Logic-grid cells of a category that a puzzle with fewer categories hides.
+struct CellRange {
+  int first;
+  int last;
+};
+const std::vector<CellRange> kCategoryCells[5] = {
+    {},
+    {{25, 49}, {125, 149}},
+    {{50, 74}, {150, 174}, {225, 249}},
+    {{75, 99}, {175, 199}, {250, 274}, {300, 324}},
+    {{100, 124}, {200, 224}, {275, 299}, {325, 374}},
+};
+
+void FillPlayControls(Game& g) {
+  for (int c = 0; c < 5; ++c) {
+    for (int i = 0; i < 5; ++i) {
+      const std::string& value = g.entry.fields[c][i];
+      g.play.choices[c][i] = value;
+      g.play.answers[c][i].clear();
+      g.play.markers[c][i] = false;
+      g.logic.captions[c][i] = value;
+      g.logic.vertical[c][i] = value;
+      g.logic.choices[c][i] = value;
+      g.logic.answers[c][i].clear();
+    }
+  }
+  g.logic.names = g.entry.fields[kNames];
+  g.play.hintVisible = false;
+  for (auto& cell : g.logic.cells) {
+    cell.caption.clear();
+    cell.state = 0;
+    cell.tag.clear();
+  }
+}
+
+void BuildCluesWinText(Game& g) {
+  g.CluesWinText.clear();
+  for (int i = 0; i <= g.play.clueMax && i < kClueSlots; ++i) {
+    g.CluesWinText += records::Trim(g.ClueText[i]) + "\r\n\r\n";
+  }
+}
+
+}  // namespace
+
+void FitPlayWindows(Game& g) {
+  for (auto& cell : g.logic.cells) cell.shown = true;
+  for (int c = 0; c < 5; ++c) g.play.categoryShown[c] = c < g.NumCategories;
+  for (int i = 0; i < 5; ++i) g.play.positionShown[i] = i < g.NumPositions;
+  for (int c = 1; c < 5; ++c) {
+    if (c < g.NumCategories) continue;
+    for (const auto& range : kCategoryCells[c])
+      for (int cell = range.first; cell <= range.last; ++cell) g.logic.cells[cell].shown = false;
+  }
+  for (int i = 3; i < 5; ++i) {
+    if (i < g.NumPositions) continue;
+    for (int b = 0; b < kLogicCells; b += 25)
+      for (int r = 0; r < 5; ++r) {
+        g.logic.cells[b + 5 * r + i].shown = false;
+        g.logic.cells[b + 5 * i + r].shown = false;
+      }
+  }
+}
+
+void ShuffleSolution(Game& g) {
+  g.random.Reseed();
+  for (auto& column : g.Solution) column.fill("");
+  g.GivenUp = "N";
+  static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
+  for (int i = 0; i < g.NumPositions; ++i) {
+    for (int c : kOrder) {
+      for (;;) {
+        const int s = static_cast<int>(g.NumPositions * g.random.Next());
+        if (s < 0 || s >= g.NumPositions) continue;
+        if (!g.Solution[c][s].empty()) continue;
+        g.Solution[c][s] = g.entry.fields[c][i];
+        break;
+      }
+    }
+  }
+}
+
+void CountGamePlayed(Game& g) {
+  players::CountGamePlayedInFame(g);
+  players::CountGameStarted(g);
+}
+
+void ShowIntroduction(Game& g, bool logicGrid) {
+  Say(g,
+      records::Trim(g.IntroText) + "\r\r" + (logicGrid ? text::LogicHelpText : text::DragHelpText),
+      Icon::Information, Buttons::Ok, text::SolveTitle);
+}
+
+void Generate(Game& g) {
+  if (g.PlayingSet != "Y") {
+    CheckDuplicates(g);
+    if (g.DataErrors > 0) return;
+    CheckAmbiguity(g);
+    if (g.DataErrors > 0) return;
+  }
+  FitPlayWindows(g);
+  FillPlayControls(g);
+  ShuffleSolution(g);
+  BuildClues(g, g.CurLevel);
+
+  g.play.clueLabel = g.ClueText[0];
+  g.play.englishClue = g.ClueTextEnglish[0];
+  g.play.clueValue = 0;
+  ShowWindow(g, WindowId::GenerateForm, false);
+
+  g.ClockMinutes = 0;
+  g.ClockSeconds = 0;
+  g.play.elapsed = play::ClockText(g);
+  g.logic.elapsed = play::ClockText(g);
+  g.logic.clickNo = 1;
+  play::StartClock(g);
+
+  if (g.UseLogicGrid == 1) {
+    BuildCluesWinText(g);
+    g.logic.elapsedVisible = true;
+    ShowWindow(g, WindowId::LogicGrid, true);
+    ShowWindow(g, WindowId::CluesWin, true);
+  } else {
+    g.TextKey = "GENERATEFORM";
+    SetInterfaceTexts(g);
+    ShowWindow(g, WindowId::Puzzle, true);
+  }
+
+  g.GameStartTime = g.clock.Now();
+  g.HintsTaken = 0;
+  g.CorrectCount = 0;
+  g.GivenUp = "N";
+  if (g.PlayingSet != "Y") g.IntroText = text::ShuffledText;
+  ShowIntroduction(g, g.UseLogicGrid == 1);
+  g.play.elapsedVisible = true;
+  CountGamePlayed(g);
+}
+
+}  // namespace qm::generator

@@ -1,0 +1,30 @@
+#pragma once
+// Drag and drop on the play window: values between answer cells and choice boxes, and the
+// hint key.
+#include "game/game_state.h"
+
+namespace qm::play {
+
+// A place on the play window that takes part in drag and drop.
+struct Spot {
+  enum Kind { AnswerCell, ChoiceBox, HintKey } kind = AnswerCell;
+  int category = 0;
+  int index = 0;
+  bool operator==(const Spot&) const = default;
+};
+
+// The colour that tells a category's cells and boxes apart, as 0xRRGGBB.
+int CategoryColour(int category);
+
+// What a spot holds ("" for the hint key).
+const std::string& SpotText(const Game& g, const Spot& spot);
+
+// Whether dropping `source` on `target` would be accepted (the cursor shows it).
+bool CanDrop(const Game& g, const Spot& source, const Spot& target);
+// Drops `source` on `target`; returns whether anything was accepted.
+bool Drop(Game& g, const Spot& source, const Spot& target);
+
+// The hint command: costs a minute and a hint and shows the key.
+void HintCommand(Game& g);
+
+}  // namespace qm::play

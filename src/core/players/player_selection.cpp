@@ -1,0 +1,162 @@
+#include "players/player_selection.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/options.h"
+#include "game/text_tables.h"
+#include "generator/choices.h"
+#include "players/hall_of_fame.h"
+#include "players/player_file.h"
+#include "records/fields.h"
+
+namespace qm::players {
+
+namespace {
+constexpr int kMaxPlayers = 20;  // besides the guest
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+int FindPlayer(const Game& g, const std::string& name15) {
+  const auto it = std::find(g.PlayerNames.begin(), g.PlayerNames.end(), name15);
+  return it == g.PlayerNames.end() ? -1 : static_cast<int>(it - g.PlayerNames.begin());
+}
+
+// A preference read from the file is used only within its range.
+int InRange(int value, int low, int high, int fallback) {
+  return value >= low && value <= high ? value : fallback;
+}
+
+void AddNewPlayer(Game& g) {
+  g.PlayerNames.push_back(g.CurPlayer);
+  g.PlayerRecNos.push_back(g.NextPlayerRec);
+  g.CurPlayerRec = g.NextPlayerRec;
+  g.enterPlayer.list.push_back(g.CurPlayer);
+  WritePlayer(g, g.NextPlayerRec, records::FreshPlayerRecord(g.CurPlayer));
+  ++g.NextPlayerRec;
+  for (int recNo : g.PlayerRecNos) {
+    if (recNo == g.NextPlayerRec) ++g.NextPlayerRec;
+  }
+}
+}  // namespace
+
+void SelectPlayer(Game& g) {
+  if (records::Trim(g.enterPlayer.box).empty()) {
+    g.enterPlayer.box = text::GuestName;
+    Say(g, text::PlayingAsGuest, Icon::Information);
+  }
+  const std::string previous = g.CurPlayer;
+  g.CurPlayer = PlayerName15(g.enterPlayer.box);
+  SetLastPlayer(g, g.CurPlayer);
+  const int found = FindPlayer(g, g.CurPlayer);
+  if (found >= 0) {
+    g.CurPlayerRec = g.PlayerRecNos[found];
+  } else if (PlayerCount(g) > kMaxPlayers) {
+    g.CurPlayer = previous;
+    SetLastPlayer(g, g.CurPlayer);
+    Say(g, text::TooManyPlayers, Icon::Information);
+    if (g.CurPlayerRec >= 1) ReadPlayer(g, g.CurPlayerRec, g.PlayerRec);
+    return;
+  } else {
+    AddNewPlayer(g);
+  }
+  if (g.CurPlayerRec >= 1 && ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) {
+    g.QuickStartChoice = InRange(g.PlayerRec.QuickStartPref, 0, 2, 0);
+  }
+}
+
+void EnterPlayerOk(Game& g) {
+  SelectPlayer(g);
+  const records::PlayerRec& p = g.PlayerRec;
+  const int level = InRange(p.DefaultLevel, 1, 10, 1);
+  const int grid = InRange(p.GridPref, 0, 1, 0);
+  generator::SetLevel(g, level);
+  generator::SetGridMenus(g, grid);
+  g.options.dataOption = InRange(p.QuickStartPref, 0, 2, 0);
+  g.options.gridOption = grid;
+  g.options.level = level;
+  ChoosePuzzleSet(g, 0);
+  ShowWindow(g, WindowId::EnterPlayer, false);
+  ShowWindow(g, WindowId::NewPuzzle, true);
+  EnableWindow(g, WindowId::NewPuzzle, true);
+}
+
+void EnterPlayerSelectOptions(Game& g) {
+  SelectPlayer(g);
+  ActivatePlayerOptions(g);
+  ShowWindow(g, WindowId::PlayerOptions, true);
+}
+
+void EnterPlayerDelete(Game& g) {
+  if (Lower(records::TrimRight(g.enterPlayer.box)) == Lower(text::GuestName)) {
+    Say(g, text::MsgText[25], Icon::Information, Buttons::Ok, text::MsgText[26]);
+    return;
+  }
+  if (Say(g, text::MsgText[27], Icon::Question, Buttons::YesNo, text::MsgText[26]) != Answer::Yes) {
+    return;
+  }
+  const std::string name = PlayerName15(g.enterPlayer.box);
+  g.enterPlayer.box.clear();
+  const int found = FindPlayer(g, name);
+  if (found < 0) return;
+  g.CurPlayerRec = g.PlayerRecNos[found];
+  g.PlayerNames.erase(g.PlayerNames.begin() + found);
+  g.PlayerRecNos.erase(g.PlayerRecNos.begin() + found);
+  auto& list = g.enterPlayer.list;
+  list.erase(std::remove(list.begin(), list.end(), name), list.end());
+  records::PlayerRec freed = g.PlayerRec;
+  freed.PlayerName = std::string(15, ' ');
+  WritePlayer(g, g.CurPlayerRec, freed);
+}
+
+void EnterPlayerClose(Game& g) {
+  const bool startingUp = !IsVisible(g, WindowId::NewPuzzle);
+  if (records::Trim(g.enterPlayer.box).empty()) {
+    EnterPlayerOk(g);
+  } else if (startingUp) {
+    // No player has been chosen yet and no other window is up: closing means leaving.
+    g.ui.Quit();
+    return;
+  }
+  ShowWindow(g, WindowId::EnterPlayer, false);
+  EnableWindow(g, WindowId::NewPuzzle, true);
+}
+
+void ChangePlayer(Game& g) {
+  EnableWindow(g, WindowId::GenerateForm, false);
+  g.enterPlayer.box = g.CurPlayer;
+  ShowWindow(g, WindowId::EnterPlayer, true);
+}
+
+void ActivatePlayerOptions(Game& g) {
+  if (g.CurPlayerRec >= 1) ReadPlayer(g, g.CurPlayerRec, g.PlayerRec);
+  const records::PlayerRec& p = g.PlayerRec;
+  g.playerOptions.gridOption = InRange(p.GridPref, 0, 1, 0);
+  g.playerOptions.level = InRange(p.DefaultLevel, 1, 10, 1);
+  g.playerOptions.dataOption = InRange(p.QuickStartPref, 0, 2, 0);
+  g.playerOptions.open = true;
+}
+
+void PlayerOptionsGridClick(Game& g, int option) {
+  g.playerOptions.gridOption = generator::CheckLogicGridScreen(g, option);
+}
+
+void PlayerOptionsOk(Game& g) {
+  records::PlayerRec& p = g.PlayerRec;
+  p.GridPref = g.playerOptions.gridOption == 0 ? 0 : 1;
+  p.DefaultLevel = g.playerOptions.level;
+  p.QuickStartPref = g.playerOptions.dataOption;
+  WritePlayer(g, g.CurPlayerRec, p);
+  PlayerOptionsClose(g);
+}
+
+void PlayerOptionsClose(Game& g) {
+  g.playerOptions.open = false;
+  ShowWindow(g, WindowId::PlayerOptions, false);
+}
+
+}  // namespace qm::players

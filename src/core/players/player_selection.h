@@ -1,0 +1,24 @@
+#pragma once
+// The player selection window and the player options window.
+#include "game/game_state.h"
+
+namespace qm::players {
+
+// Makes the name in the selection box the current player, creating a new player when needed.
+void SelectPlayer(Game& g);
+
+// The selection window's buttons and closing.
+void EnterPlayerOk(Game& g);
+void EnterPlayerSelectOptions(Game& g);
+void EnterPlayerDelete(Game& g);
+void EnterPlayerClose(Game& g);
+// "Change Player" from the other windows.
+void ChangePlayer(Game& g);
+
+// The player options window.
+void ActivatePlayerOptions(Game& g);
+void PlayerOptionsGridClick(Game& g, int option);
+void PlayerOptionsOk(Game& g);
+void PlayerOptionsClose(Game& g);
+
+}  // namespace qm::players

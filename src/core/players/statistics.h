@@ -1,0 +1,9 @@
+#pragma once
+#include "game/game_state.h"
+
+namespace qm::players {
+
+// Fills the statistics window from both files; it reads them anew at each load.
+void LoadStatistics(Game& g);
+
+}  // namespace qm::players

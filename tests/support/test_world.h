@@ -1,0 +1,135 @@
+#pragma once
+// A world for driving the game without a screen: a scripted Ui that records every message
+// box and answers from a script, a fixed clock, a seeded random and a temporary folder.
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace qm::test {
+
+struct Shown {
+  std::string text;
+  std::string title;
+  Icon icon;
+  Buttons buttons;
+};
+
+class ScriptedUi : public Ui {
+ public:
+  std::vector<Shown> messages;
+  std::deque<Answer> answers;  // answers to Yes/No and OK/Cancel boxes, in order
+  int beeps = 0;
+  int screenTwips = 1024 * 15;
+  bool quit = false;
+
+  Answer Message(const std::string& text, const std::string& title, Icon icon,
+                 Buttons buttons) override {
+    messages.push_back({text, title, icon, buttons});
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void Beep() override { ++beeps; }
+  void ShowWindow(WindowId, bool) override {}
+  void EnableWindow(WindowId, bool) override {}
+  void StateChanged() override {}
+  int ScreenWidthTwips() const override { return screenTwips; }
+  void Quit() override { quit = true; }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& m : messages) out.push_back(m.text);
+    return out;
+  }
+};
+
+class FixedClock : public Clock {
+ public:
+  double now = 12 * 3600;
+  double Now() const override { return now; }
+};
+
+// Deterministic numbers: a seeded generator, or a fixed script of draws when one is given.
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(unsigned seed = 7) : engine_(seed) {}
+  std::deque<double> script;
+  double Next() override {
+    if (!script.empty()) {
+      const double r = script.front();
+      script.pop_front();
+      return r;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+  }
+  void Reseed() override {}
+
+ private:
+  std::mt19937 engine_;
+};
+
+class TempFolder {
+ public:
+  TempFolder() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("quillmere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::filesystem::path Fixture(const std::string& name) {
+  return std::filesystem::path(QM_FIXTURES) / name;
+}
+
+inline void CopyFixture(const std::string& name, const std::filesystem::path& folder) {
+  std::filesystem::copy_file(Fixture(name), folder / name,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write);
+}
+
+// Everything a test needs to run the game on a temporary folder.
+struct World {
+  ScriptedUi ui;
+  FixedClock clock;
+  SeededRandom random;
+  TempFolder folder;
+  Game game{ui, clock, random, Folders{folder.path(), folder.path() / "A"}};
+};
+
+}  // namespace qm::test
