@@ -183,6 +183,11 @@ void LoadDataEntry(Game& g) {
   g.TextKey = "GENERATEFORM";
 }
 
+void DataEntryNewGame(Game& g) {
+  ShowWindow(g, WindowId::GenerateForm, false);
+  ShowWindow(g, WindowId::NewPuzzle, true);
+}
+
 void ActivateDataEntry(Game& g) {
   if (FilledFieldCount(g) == 0) ApplyQuickStart(g);
 }

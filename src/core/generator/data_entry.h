@@ -9,6 +9,8 @@ namespace qm::generator {
 
 // Loading the window once at start-up, and activating it.
 void LoadDataEntry(Game& g);
+// "New Game": back to the options window.
+void DataEntryNewGame(Game& g);
 void ActivateDataEntry(Game& g);
 
 // Writes a field and runs its change handler, as typing or the program filling it does.

@@ -56,8 +56,7 @@ void CheckAnswers(Game& g) {
     bool topFive = false;
     RecordSolvedGame(g, topFive);
     if (topFive) {
-      players::LoadHallOfFame(g);
-      ShowWindow(g, WindowId::HallofFame, true);
+      players::ShowHallOfFame(g);
       return;
     }
     AskForNewGame(g);

@@ -166,6 +166,11 @@ void LoadHallOfFame(Game& g) {
   g.fame.viewCaption = "VIEW ALL";
 }
 
+void ShowHallOfFame(Game& g) {
+  LoadHallOfFame(g);
+  ShowWindow(g, WindowId::HallofFame, true);
+}
+
 void ToggleHallOfFameView(Game& g) {
   if (g.fame.allLevels) {
     ShowCurrentLevel(g);

@@ -23,6 +23,8 @@ std::string TimeText(int minutes, int seconds);
 
 // The window: the current-level view, the toggle, and CLOSE.
 void LoadHallOfFame(Game& g);
+// The "Hall of Fame" menu entries: load and show the window.
+void ShowHallOfFame(Game& g);
 void ToggleHallOfFameView(Game& g);
 void CloseHallOfFame(Game& g);
 

@@ -36,4 +36,9 @@ void LoadStatistics(Game& g) {
   }
 }
 
+void ShowStatistics(Game& g) {
+  LoadStatistics(g);
+  ShowWindow(g, WindowId::Statistics, true);
+}
+
 }  // namespace qm::players
