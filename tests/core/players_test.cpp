@@ -40,7 +40,7 @@ struct Started : World {
 
 TEST(SelectPlayer, EmptyNameSelectsTheGuest) {
   Started w;
-  w.Choose("   ");
+  w.Choose(std::string(15, ' ') + "Zoe");  // blank within the 15 characters kept
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].text, "Playing as guest");
   EXPECT_EQ(w.ui.messages[0].icon, Icon::Information);
@@ -72,6 +72,7 @@ TEST(SelectPlayer, NewNamesAreCutPaddedAndCaseSensitive) {
 TEST(SelectPlayer, OkAppliesTheStoredPreferences) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
+  w.game.logicGridAvailable = true;
   StartUp(w.game);
   w.game.enterPlayer.box = "Alice";
   players::EnterPlayerOk(w.game);
@@ -141,6 +142,7 @@ TEST(PlayerOptions, OkWritesThePreferencesClosingOtherwiseDoesNot) {
 
   players::EnterPlayerSelectOptions(w.game);
   EXPECT_EQ(w.game.playerOptions.level, 1);
+  w.game.logicGridAvailable = true;
   w.game.playerOptions.level = 7;
   w.game.playerOptions.dataOption = 0;
   players::PlayerOptionsGridClick(w.game, 1);

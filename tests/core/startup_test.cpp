@@ -66,7 +66,7 @@ TEST(StartUp, ReferenceFilesAreListedAndLeftAlone) {
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) {
     EXPECT_EQ(test::ReadBytes(w.folder.path() / f), test::ReadBytes(test::Fixture(f))) << f;
   }
-  EXPECT_EQ(w.game.enterPlayer.box, "Alice          ");
+  EXPECT_EQ(w.game.enterPlayer.box, "Alice");
 }
 
 TEST(StartUp, LibraryWithAGapListsEveryUsedRecord) {

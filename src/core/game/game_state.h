@@ -161,6 +161,8 @@ struct Game {
   int CorrectCount = 0;
   std::string InScoreCheck = "N";
   bool timerEnabled = false;  // the one-second game clock runs
+  // Play on the logic grid comes with its window; until then games use the answer grid.
+  bool logicGridAvailable = false;
 
   // Options for the next game.
   int CurLevel = 1;

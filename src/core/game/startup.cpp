@@ -61,7 +61,8 @@ void StartUp(Game& g) {
   players::SetUpHallOfFame(g);
   players::ListPlayers(g);
 
-  g.enterPlayer.box = g.CurPlayer;
+  // The box shows the last player; its padding would only be in the way of typing.
+  g.enterPlayer.box = records::TrimRight(g.CurPlayer);
   g.enterPlayer.list = g.PlayerNames;
 
   EnableWindow(g, WindowId::GenerateForm, false);

@@ -18,6 +18,7 @@ void SetLevel(Game& g, int level) {
 }
 
 void SetGridMenus(Game& g, int grid) {
+  if (!g.logicGridAvailable) grid = 0;
   g.entry.checkedGrid = grid;
   g.play.checkedGrid = grid;
   g.UseLogicGrid = grid;
@@ -26,6 +27,7 @@ void SetGridMenus(Game& g, int grid) {
 }
 
 int CheckLogicGridScreen(Game& g, int option) {
+  if (option == 1 && !g.logicGridAvailable) return 0;
   if (option == 1 && g.ui.ScreenWidthTwips() < kLogicGridMinTwips) {
     Say(g, text::LogicGridScreenTooSmall);
     return 0;

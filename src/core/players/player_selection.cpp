@@ -45,7 +45,8 @@ void AddNewPlayer(Game& g) {
 }  // namespace
 
 void SelectPlayer(Game& g) {
-  if (records::Trim(g.enterPlayer.box).empty()) {
+  // A name that is blank once cut to 15 characters would read as a free slot: it is no name.
+  if (records::Trim(PlayerName15(g.enterPlayer.box)).empty()) {
     g.enterPlayer.box = text::GuestName;
     Say(g, text::PlayingAsGuest, Icon::Information);
   }
@@ -73,7 +74,7 @@ void EnterPlayerOk(Game& g) {
   SelectPlayer(g);
   const records::PlayerRec& p = g.PlayerRec;
   const int level = InRange(p.DefaultLevel, 1, 10, 1);
-  const int grid = InRange(p.GridPref, 0, 1, 0);
+  const int grid = g.logicGridAvailable ? InRange(p.GridPref, 0, 1, 0) : 0;
   generator::SetLevel(g, level);
   generator::SetGridMenus(g, grid);
   g.options.dataOption = InRange(p.QuickStartPref, 0, 2, 0);
@@ -128,7 +129,7 @@ void EnterPlayerClose(Game& g) {
 
 void ChangePlayer(Game& g) {
   EnableWindow(g, WindowId::GenerateForm, false);
-  g.enterPlayer.box = g.CurPlayer;
+  g.enterPlayer.box = records::TrimRight(g.CurPlayer);
   ShowWindow(g, WindowId::EnterPlayer, true);
 }
 

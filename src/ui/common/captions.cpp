@@ -1,0 +1,37 @@
+#include "common/captions.h"
+
+#include "common/text.h"
+
+namespace qm::ui {
+
+QMenu* Captions::Menu(QMenuBar* bar, const std::string& name) {
+  QMenu* menu = bar->addMenu(QString());
+  menu->setObjectName(QString::fromStdString(name));
+  QPointer<QMenu> guard(menu);
+  entries_.push_back({window_ + "." + name, [guard](const QString& text) {
+                        if (guard) guard->setTitle(text);
+                      }});
+  return menu;
+}
+
+QMenu* Captions::SubMenu(QMenu* parent, const std::string& name) {
+  QMenu* menu = parent->addMenu(QString());
+  menu->setObjectName(QString::fromStdString(name));
+  QPointer<QMenu> guard(menu);
+  entries_.push_back({window_ + "." + name, [guard](const QString& text) {
+                        if (guard) guard->setTitle(text);
+                      }});
+  return menu;
+}
+
+QAction* Captions::Action(QWidget* parent, const std::string& name, const QKeySequence& key) {
+  auto* action = new QAction(parent);
+  if (!key.isEmpty()) action->setShortcut(key);
+  return Bind(action, name);
+}
+
+void Captions::Apply(const Game& g) const {
+  for (const auto& e : entries_) e.set(Q(Caption(g, e.key)));
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,9 @@
+#pragma once
+// Parts of the game whose windows are not built yet: their menu entries and options are
+// shown, disabled.
+namespace qm::ui {
+inline constexpr bool kSavedGamesReady = false;
+inline constexpr bool kLibraryReady = false;
+inline constexpr bool kPrintingReady = false;
+inline constexpr bool kHelpReady = false;
+}  // namespace qm::ui

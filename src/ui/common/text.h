@@ -1,0 +1,25 @@
+#pragma once
+// The game keeps its texts as Latin-1 bytes, as its files do; Qt speaks Unicode.
+#include <QString>
+#include <string>
+
+namespace qm::ui {
+
+inline QString Q(const std::string& latin1) {
+  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
+
+// A character outside Latin-1 becomes "?".
+inline std::string L1(const QString& text) { return text.toLatin1().toStdString(); }
+
+// Message texts break lines with carriage returns.
+inline QString MessageText(const std::string& latin1) {
+  QString t = Q(latin1);
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+inline QString ColourCss(int rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
+
+}  // namespace qm::ui

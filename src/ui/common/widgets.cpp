@@ -1,0 +1,57 @@
+#include "common/widgets.h"
+
+#include <QPalette>
+
+namespace qm::ui {
+
+void SetBackground(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  // Disabled captions must stay readable on the grey windows.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (pointSize > 0) {
+    QFont f = box->font();
+    f.setPointSize(pointSize);
+    f.setBold(true);
+    box->setFont(f);
+  }
+  return box;
+}
+
+QFrame* Line(QWidget* parent, bool horizontal, bool thick, const QColor& colour) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::NoFrame);
+  line->setAutoFillBackground(true);
+  QPalette p = line->palette();
+  p.setColor(QPalette::Window, colour);
+  line->setPalette(p);
+  const int width = thick ? 3 : 1;
+  if (horizontal) {
+    line->setFixedHeight(width);
+  } else {
+    line->setFixedWidth(width);
+  }
+  return line;
+}
+
+QLabel* BoldLabel(QWidget* parent, int pointSize) {
+  auto* label = new QLabel(parent);
+  QFont f = label->font();
+  f.setPointSize(pointSize);
+  f.setBold(true);
+  label->setFont(f);
+  return label;
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,27 @@
+#pragma once
+// Small building blocks shared by the windows.
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace qm::ui {
+
+// Window colours.
+inline const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+inline const QColor kDarkGrey(0x80, 0x80, 0x80);
+inline const QColor kPink(0xFF, 0xC0, 0xCB);
+inline const QColor kLightBlue(0xC0, 0xE0, 0xFF);
+
+void SetBackground(QWidget* w, const QColor& colour);
+
+// A read-only text box.
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize = 0);
+
+// A horizontal or vertical line; `thick` for the heavy separators.
+QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor& colour = Qt::black);
+
+QLabel* BoldLabel(QWidget* parent, int pointSize);
+
+}  // namespace qm::ui

@@ -1,0 +1,217 @@
+#include "game/new_puzzle_window.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/features.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "game/options.h"
+#include "game/text_tables.h"
+#include "players/hall_of_fame.h"
+#include "players/player_selection.h"
+#include "players/statistics.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+namespace {
+QButtonGroup* Options(QWidget* frame, QVBoxLayout* layout, Captions& captions,
+                      const std::string& prefix, int count) {
+  auto* group = new QButtonGroup(frame);
+  for (int i = 0; i < count; ++i) {
+    auto* button = captions.Bind(new QRadioButton(frame), prefix + std::to_string(i));
+    group->addButton(button, i);
+    layout->addWidget(button);
+  }
+  return group;
+}
+}  // namespace
+
+NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
+    : GameWindow(shell, WindowId::NewPuzzle, "NewPuzzle") {
+  setObjectName(QStringLiteral("NewPuzzle"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kLightGrey);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(18, 12, 18, 18);
+  layout->setSpacing(10);
+
+  auto* top = new QHBoxLayout;
+  auto* heading = captions_.Bind(BoldLabel(central, 16), "Heading");
+  top->addWidget(heading, 1, Qt::AlignTop);
+  auto* playerBox = new QVBoxLayout;
+  playerBox->addWidget(captions_.Bind(new QLabel(central), "PlayerLabel"));
+  player_ = ReadOnlyBox(central, "Player", 14);
+  player_->setMinimumWidth(200);
+  playerBox->addWidget(player_);
+  top->addLayout(playerBox);
+  layout->addLayout(top);
+
+  auto* form = new QGridLayout;
+  form->addWidget(captions_.Bind(new QLabel(central), "PuzzleLabel"), 0, 0);
+  puzzleSet_ = new QComboBox(central);
+  puzzleSet_->setObjectName(QStringLiteral("PuzzleSet"));
+  puzzleSet_->setMinimumWidth(260);
+  puzzleSet_->installEventFilter(this);
+  form->addWidget(puzzleSet_, 0, 1);
+  form->addWidget(captions_.Bind(new QLabel(central), "LevelLabel"), 1, 0);
+  auto* levelRow = new QHBoxLayout;
+  level_ = new QComboBox(central);
+  level_->setObjectName(QStringLiteral("Level"));
+  for (int i = 1; i <= 10; ++i) level_->addItem(QString::number(i));
+  levelRO_ = ReadOnlyBox(central, "LevelRO");
+  levelRO_->setMaximumWidth(60);
+  levelRow->addWidget(level_);
+  levelRow->addWidget(levelRO_);
+  levelRow->addStretch();
+  form->addLayout(levelRow, 1, 1);
+  layout->addLayout(form);
+
+  setInfo_ = new QWidget(central);
+  auto* info = new QGridLayout(setInfo_);
+  info->setContentsMargins(0, 0, 0, 0);
+  author_ = ReadOnlyBox(setInfo_, "Author");
+  email_ = ReadOnlyBox(setInfo_, "email");
+  website_ = ReadOnlyBox(setInfo_, "website");
+  info->addWidget(captions_.Bind(new QLabel(setInfo_), "AuthorLabel"), 0, 0);
+  info->addWidget(author_, 0, 1);
+  info->addWidget(captions_.Bind(new QLabel(setInfo_), "EmailLabel"), 1, 0);
+  info->addWidget(email_, 1, 1);
+  info->addWidget(captions_.Bind(new QLabel(setInfo_), "WebsiteLabel"), 2, 0);
+  info->addWidget(website_, 2, 1);
+  layout->addWidget(setInfo_);
+
+  auto* frames = new QHBoxLayout;
+  auto* dataFrame = captions_.Bind(new QGroupBox(central), "DataFrame");
+  auto* dataLayout = new QVBoxLayout(dataFrame);
+  data_ = Options(dataFrame, dataLayout, captions_, "Data", 3);
+  dataFrame_ = dataFrame;
+  auto* gridFrame = captions_.Bind(new QGroupBox(central), "GridFrame");
+  auto* gridLayout = new QVBoxLayout(gridFrame);
+  grid_ = Options(gridFrame, gridLayout, captions_, "Grid", 2);
+  gridLayout->addStretch();
+  frames->addWidget(dataFrame);
+  frames->addWidget(gridFrame);
+  layout->addLayout(frames);
+
+  auto* generate = captions_.Bind(new QPushButton(central), "GenPuzBtn");
+  generate->setDefault(true);
+  layout->addWidget(generate, 0, Qt::AlignHCenter);
+  layout->addStretch();
+
+  connect(puzzleSet_, &QComboBox::activated, this,
+          [this](int index) { shell_.Run([index](Game& g) { ChoosePuzzleSet(g, index); }); });
+  connect(level_, &QComboBox::activated, this,
+          [this](int index) { shell_.Run([index](Game& g) { OptionsLevelChoice(g, index + 1); }); });
+  connect(data_, &QButtonGroup::idClicked, this,
+          [this](int id) { shell_.Run([id](Game& g) { OptionsDataClick(g, id); }); });
+  connect(grid_, &QButtonGroup::idClicked, this,
+          [this](int id) { shell_.Run([id](Game& g) { OptionsGridClick(g, id); }); });
+  connect(generate, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { OptionsGenerate(g); }); });
+  BuildMenus();
+  resize(560, 400);
+}
+
+void NewPuzzleWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = captions_.Menu(bar, "MnuFile");
+  auto* player = captions_.Action(this, "MnuPlayer", Qt::Key_F3);
+  auto* restore = captions_.Action(this, "MnuRestore");
+  auto* install = captions_.Action(this, "MnuInstall");
+  rename_ = captions_.Action(this, "MnuRename");
+  remove_ = captions_.Action(this, "MnuDelete");
+  auto* create = captions_.Action(this, "MnuCreate");
+  auto* exit = captions_.Action(this, "MnuExit");
+  file->addAction(player);
+  file->addAction(restore);
+  file->addSeparator();
+  file->addAction(install);
+  file->addAction(rename_);
+  file->addAction(remove_);
+  file->addSeparator();
+  file->addAction(create);
+  file->addSeparator();
+  file->addAction(exit);
+  restore->setEnabled(kSavedGamesReady);
+  install->setEnabled(kLibraryReady);
+  create->setEnabled(kLibraryReady);
+
+  QMenu* scores = captions_.Menu(bar, "MnuScores");
+  auto* fame = captions_.Action(this, "MnuFame");
+  auto* stat = captions_.Action(this, "MnuStat");
+  scores->addAction(fame);
+  scores->addAction(stat);
+
+  QMenu* help = captions_.Menu(bar, "MnuHelp");
+  auto* how = captions_.Action(this, "MnuHow", Qt::Key_F1);
+  auto* tutor = captions_.Action(this, "MnuTutor");
+  auto* about = captions_.Action(this, "MnuAbout");
+  help->addAction(how);
+  help->addAction(tutor);
+  help->addSeparator();
+  help->addAction(about);
+  for (QAction* a : {how, tutor, about}) a->setEnabled(kHelpReady);
+
+  connect(player, &QAction::triggered, this,
+          [this] { shell_.Run([](Game& g) { players::ChangePlayer(g); }); });
+  connect(exit, &QAction::triggered, this, [this] { shell_.Run([](Game& g) { ExitGame(g); }); });
+  connect(fame, &QAction::triggered, this,
+          [this] { shell_.Run([](Game& g) { players::ShowHallOfFame(g); }); });
+  connect(stat, &QAction::triggered, this,
+          [this] { shell_.Run([](Game& g) { players::ShowStatistics(g); }); });
+}
+
+void NewPuzzleWindow::Refresh(const Game& g) {
+  const NewPuzzleState& o = g.options;
+  player_->setText(Q(g.CurPlayer).trimmed());
+  QStringList entries{Q(text::StandardSetEntry)};
+  for (const auto& name : g.SetNames) entries << Q(name);
+  QStringList current;
+  for (int i = 0; i < puzzleSet_->count(); ++i) current << puzzleSet_->itemText(i);
+  if (current != entries) {
+    puzzleSet_->clear();
+    puzzleSet_->addItems(entries);
+  }
+  puzzleSet_->setCurrentIndex(o.puzzleSet);
+  level_->setCurrentIndex(o.level - 1);
+  level_->setVisible(!o.levelROVisible);
+  levelRO_->setVisible(o.levelROVisible);
+  levelRO_->setText(Q(o.levelRO));
+  setInfo_->setVisible(o.setInfoVisible);
+  author_->setText(Q(o.author));
+  email_->setText(Q(o.email));
+  website_->setText(Q(o.website));
+  dataFrame_->setEnabled(o.quickStartEnabled);
+  data_->button(o.dataOption)->setChecked(true);
+  grid_->button(o.gridOption)->setChecked(true);
+  grid_->button(1)->setEnabled(g.logicGridAvailable);
+  rename_->setEnabled(kLibraryReady && o.renameEnabled);
+  remove_->setEnabled(kLibraryReady && o.deleteEnabled);
+}
+
+void NewPuzzleWindow::OnActivate() { puzzleSet_->setFocus(); }
+
+bool NewPuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving the puzzle list applies its choice again.
+  if (watched == puzzleSet_ && event->type() == QEvent::FocusOut && isVisible()) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+      return GameWindow::eventFilter(watched, event);
+    }
+    const int index = puzzleSet_->currentIndex();
+    shell_.Run([index](Game& g) { ChoosePuzzleSet(g, index); });
+  }
+  return GameWindow::eventFilter(watched, event);
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,36 @@
+#pragma once
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game_window.h"
+
+namespace qm::ui {
+
+// "QUILLMERE - New Puzzle": the start window and the home between games.
+class NewPuzzleWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit NewPuzzleWindow(Shell& shell);
+
+ protected:
+  void Refresh(const Game& g) override;
+  void OnActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QLineEdit* player_;
+  QComboBox* puzzleSet_;
+  QComboBox* level_;
+  QLineEdit* levelRO_;
+  QWidget* setInfo_;
+  QLineEdit *author_, *email_, *website_;
+  QWidget* dataFrame_;
+  QButtonGroup* data_;
+  QButtonGroup* grid_;
+  QAction *rename_, *remove_;
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,43 @@
+#pragma once
+// What every window of the game shares: it belongs to the shell, renders the game state,
+// and turns closing into the game's own closing rule.
+#include <QMainWindow>
+
+#include "common/captions.h"
+#include "game/game_state.h"
+
+namespace qm::ui {
+
+class Shell;
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  GameWindow(Shell& shell, WindowId id, const std::string& captionKey);
+
+  WindowId id() const { return id_; }
+  // Shows the game state; signals of the window's own controls are blocked meanwhile.
+  void Render(const Game& g);
+
+ protected:
+  virtual void Refresh(const Game& g) = 0;
+  // The player closed the window (title bar or Exit).
+  virtual void OnClose();
+  // The window became the active one.
+  virtual void OnActivate() {}
+  // Minimised or restored.
+  virtual void OnMinimised(bool) {}
+
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+  Shell& shell_;
+  Captions captions_;
+
+ private:
+  WindowId id_;
+  std::string captionKey_;
+  bool rendering_ = false;
+};
+
+}  // namespace qm::ui

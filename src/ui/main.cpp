@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "shell.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quillmere"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));
+  // The game decides itself when it ends (closing any of its main windows ends it).
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // The game reads and writes its data files in its working folder: the player's data folder.
+  const QString home = QDir::homePath();
+  const QString dataDir = home + QStringLiteral("/.local/share/quillmere");
+  if (!QDir().mkpath(dataDir) || !QDir::setCurrent(dataDir)) {
+    QMessageBox::critical(nullptr, QStringLiteral("Quillmere"),
+                          QStringLiteral("Could not use the data folder %1.").arg(dataDir));
+    return 1;
+  }
+  qm::ui::Shell shell(qm::Folders{dataDir.toStdString(), (dataDir + "/A").toStdString()});
+  shell.Start();
+  return app.exec();
+}

@@ -1,0 +1,260 @@
+#include "play/puzzle_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "common/features.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "game/options.h"
+#include "play/answer_grid.h"
+#include "play/clock.h"
+#include "play/game_flow.h"
+#include "players/hall_of_fame.h"
+#include "players/statistics.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+namespace {
+const char* const kAnswerNames[5] = {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS"};
+const char* const kChoiceNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
+const char* const kMarkerNames[5] = {"ChECK1", "ChECK2", "Check3", "Check4", "Check5"};
+const char* const kRowNames[5] = {"NAME_LBL", "CLOTHES_LBL", "AGE_LBL", "HEIGHT_LBL", "WEIGHT_LBL"};
+constexpr int kCellWidth = 118;
+constexpr int kCellHeight = 34;
+
+QLabel* WhiteLabel(QWidget* parent, bool bold) {
+  auto* label = bold ? BoldLabel(parent, 10) : new QLabel(parent);
+  label->setStyleSheet(QStringLiteral("color: white;"));
+  return label;
+}
+
+QString CellStyle(int category, bool border) {
+  return QStringLiteral("background: %1; color: black; %2 font-weight: bold;")
+      .arg(ColourCss(play::CategoryColour(category)),
+           border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;"));
+}
+}  // namespace
+
+PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "Puzzle") {
+  setObjectName(QStringLiteral("Puzzle"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kDarkGrey);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(12, 10, 12, 10);
+  layout->setSpacing(8);
+
+  // The clue band.
+  auto* band = new QHBoxLayout;
+  auto* cluesLabel = captions_.Bind(WhiteLabel(central, true), "CLUES_LBL");
+  cluesLabel->setFixedWidth(110);
+  band->addWidget(cluesLabel);
+  clue_ = new QLabel(central);
+  clue_->setObjectName(QStringLiteral("Clue"));
+  clue_->setWordWrap(true);
+  clue_->setMinimumHeight(64);
+  clue_->setMargin(6);
+  clue_->setStyleSheet(QStringLiteral("background: white; color: black; font-size: 11pt;"));
+  band->addWidget(clue_, 1);
+  cscroll_ = new QScrollBar(Qt::Vertical, central);
+  cscroll_->setObjectName(QStringLiteral("cscroll"));
+  cscroll_->setMinimumHeight(64);
+  band->addWidget(cscroll_);
+  layout->addLayout(band);
+  layout->addWidget(Line(central, true, false, Qt::white));
+
+  // The answer grid.
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(6);
+  grid->addWidget(captions_.Bind(WhiteLabel(central, true), "grid_lbl"), 0, 0);
+  for (int i = 0; i < 5; ++i) {
+    columns_[i] = new QLabel(central);
+    columns_[i]->setObjectName(QStringLiteral("Column_%1").arg(i));
+    columns_[i]->setAlignment(Qt::AlignCenter);
+    columns_[i]->setStyleSheet(QStringLiteral("background: white; color: black; font-weight: bold;"));
+    columns_[i]->setFixedSize(kCellWidth, 22);
+    grid->addWidget(columns_[i], 0, i + 1);
+  }
+  for (int c = 0; c < 5; ++c) {
+    rowCaptions_[c] = WhiteLabel(central, true);
+    rowCaptions_[c]->setObjectName(QLatin1String(kRowNames[c]));
+    grid->addWidget(rowCaptions_[c], c + 1, 0);
+    for (int i = 0; i < 5; ++i) {
+      auto* cell = new SpotLabel(shell, {play::Spot::AnswerCell, c, i}, central);
+      cell->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kAnswerNames[c])).arg(i));
+      cell->setFixedSize(kCellWidth, kCellHeight);
+      cell->setStyleSheet(CellStyle(c, true));
+      answers_[c][i] = cell;
+      auto* marker = new QCheckBox(cell);
+      marker->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kMarkerNames[c])).arg(i));
+      marker->setStyleSheet(QStringLiteral("QCheckBox { background: transparent; }"));
+      marker->adjustSize();
+      marker->move(kCellWidth - marker->width() - 1, 1);
+      markers_[c][i] = marker;
+      connect(marker, &QCheckBox::toggled, this, [this, c, i](bool on) {
+        shell_.Run([c, i, on](Game& g) { g.play.markers[c][i] = on; });
+      });
+      grid->addWidget(cell, c + 1, i + 1);
+    }
+  }
+  layout->addLayout(grid);
+  layout->addWidget(Line(central, true, false, Qt::white));
+
+  // The choices.
+  auto* choices = new QGridLayout;
+  choices->setHorizontalSpacing(6);
+  choices->setVerticalSpacing(4);
+  choices->addWidget(captions_.Bind(WhiteLabel(central, true), "CHOICES_LBL"), 0, 0);
+  for (int c = 0; c < 5; ++c) {
+    choiceCaptions_[c] = WhiteLabel(central, true);
+    choiceCaptions_[c]->setObjectName(QStringLiteral("LABEL_%1").arg(c));
+    choices->addWidget(choiceCaptions_[c], c + 1, 0);
+    for (int i = 0; i < 5; ++i) {
+      auto* box = new SpotLabel(shell, {play::Spot::ChoiceBox, c, i}, central);
+      box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kChoiceNames[c])).arg(i));
+      box->setFixedSize(kCellWidth, 26);
+      box->setStyleSheet(CellStyle(c, false));
+      choices_[c][i] = box;
+      choices->addWidget(box, c + 1, i + 1);
+    }
+  }
+  layout->addLayout(choices);
+
+  // The corners: the hint key at the left, the level and the clock at the right.
+  auto* bottom = new QHBoxLayout;
+  hint_ = new SpotLabel(shell, {play::Spot::HintKey, 0, 0}, central);
+  hint_->setObjectName(QStringLiteral("HINT"));
+  hint_->setPixmap(KeyPixmap(28));
+  hint_->setCursor(Qt::OpenHandCursor);
+  hintHelp_ = captions_.Bind(new QLabel(central), "Hint_help");
+  hintHelp_->setWordWrap(true);
+  hintHelp_->setMaximumWidth(330);
+  hintHelp_->setStyleSheet(QStringLiteral("background: #FFFF80; color: black; padding: 3px;"));
+  bottom->addWidget(hint_);
+  bottom->addWidget(hintHelp_);
+  bottom->addStretch();
+  level_ = WhiteLabel(central, true);
+  level_->setObjectName(QStringLiteral("Level"));
+  elapsed_ = ReadOnlyBox(central, "Elapsed", 12);
+  elapsed_->setAlignment(Qt::AlignCenter);
+  elapsed_->setMaximumWidth(90);
+  bottom->addWidget(level_);
+  bottom->addSpacing(12);
+  bottom->addWidget(elapsed_);
+  layout->addLayout(bottom);
+
+  connect(cscroll_, &QScrollBar::valueChanged, this,
+          [this](int v) { shell_.Run([v](Game& g) { play::ClueScrolled(g, v); }); });
+  BuildMenus();
+}
+
+void PuzzleWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = captions_.Menu(bar, "MnuFile");
+  auto* newGame = captions_.Action(this, "MnuNew", Qt::Key_F2);
+  auto* replay = captions_.Action(this, "MnuReplay");
+  auto* logic = captions_.Action(this, "MnuLogic");
+  auto* giveup = captions_.Action(this, "MnuGiveup");
+  auto* save = captions_.Action(this, "MnuSave");
+  auto* exit = captions_.Action(this, "MnuExit");
+  file->addAction(newGame);
+  file->addAction(replay);
+  file->addAction(logic);
+  file->addSeparator();
+  file->addAction(giveup);
+  file->addAction(save);
+  QMenu* print = captions_.SubMenu(file, "MnuPrint");
+  for (const char* name : {"mnuprtc", "MnuPrta", "Mnuprtg"}) {
+    QAction* a = captions_.Action(this, name);
+    a->setEnabled(kPrintingReady);
+    print->addAction(a);
+  }
+  file->addSeparator();
+  file->addAction(exit);
+  logic->setEnabled(shell_.game().logicGridAvailable);
+  save->setEnabled(kSavedGamesReady);
+
+  QMenu* scores = captions_.Menu(bar, "MnuScores");
+  auto* score = captions_.Action(this, "MnuScore");
+  auto* fame = captions_.Action(this, "MnuFame");
+  auto* stat = captions_.Action(this, "MnuStat");
+  scores->addAction(score);
+  scores->addAction(fame);
+  scores->addAction(stat);
+
+  auto* hint = captions_.Action(this, "MnuHint");
+  bar->addAction(hint);
+  auto* pause = captions_.Action(this, "MnuPause");
+  bar->addAction(pause);
+
+  QMenu* help = captions_.Menu(bar, "mnuhelp");
+  auto* how = captions_.Action(this, "MnuHowPlay", Qt::Key_F1);
+  auto* tutor = captions_.Action(this, "MnuTutor");
+  auto* intro = captions_.Action(this, "MnuIntro");
+  auto* about = captions_.Action(this, "mnuabout");
+  help->addAction(how);
+  help->addAction(tutor);
+  help->addAction(intro);
+  help->addSeparator();
+  help->addAction(about);
+  for (QAction* a : {how, tutor, about}) a->setEnabled(kHelpReady);
+
+  auto run = [this](QAction* a, void (*f)(Game&)) {
+    connect(a, &QAction::triggered, this, [this, f] { shell_.Run(f); });
+  };
+  run(newGame, play::NewGameFromPuzzle);
+  run(replay, play::ReplaySamePuzzle);
+  run(giveup, play::GiveUp);
+  run(exit, ExitGame);
+  run(score, play::ScoreCheck);
+  run(fame, players::ShowHallOfFame);
+  run(stat, players::ShowStatistics);
+  run(hint, play::HintCommand);
+  run(pause, play::Pause);
+  run(intro, play::ShowIntro);
+}
+
+void PuzzleWindow::Refresh(const Game& g) {
+  const PlayWindowState& p = g.play;
+  clue_->setText(Q(p.clueLabel));
+  cscroll_->setRange(0, p.clueMax);
+  cscroll_->setValue(p.clueValue);
+  for (int i = 0; i < 5; ++i) {
+    columns_[i]->setText(Q(p.columnHeadings[i]));
+    columns_[i]->setVisible(p.positionShown[i]);
+  }
+  for (int c = 0; c < 5; ++c) {
+    rowCaptions_[c]->setText(Q(p.rowCaptions[c]));
+    choiceCaptions_[c]->setText(Q(p.choiceCaptions[c]));
+    rowCaptions_[c]->setVisible(p.categoryShown[c]);
+    choiceCaptions_[c]->setVisible(p.categoryShown[c]);
+    for (int i = 0; i < 5; ++i) {
+      const bool shown = p.categoryShown[c] && p.positionShown[i];
+      answers_[c][i]->setText(Q(p.answers[c][i]));
+      answers_[c][i]->setVisible(shown);
+      choices_[c][i]->setText(Q(p.choices[c][i]));
+      choices_[c][i]->setVisible(shown);
+      markers_[c][i]->setChecked(p.markers[c][i]);
+    }
+  }
+  hint_->setVisible(p.hintVisible);
+  hintHelp_->setVisible(p.hintVisible);
+  level_->setText(Q(p.levelCaption));
+  elapsed_->setText(Q(p.elapsed));
+  elapsed_->setVisible(p.elapsedVisible);
+}
+
+void PuzzleWindow::OnActivate() {
+  shell_.Run([](Game& g) { play::ActivatePuzzle(g); });
+}
+
+void PuzzleWindow::OnMinimised(bool minimised) {
+  shell_.Run([minimised](Game& g) { play::PlayWindowResized(g, minimised); });
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,41 @@
+#pragma once
+// A place of the play window that takes part in drag and drop: an answer cell, a choice
+// box or the hint key. It starts a drag of itself when pressed and asks the game whether
+// a drop is allowed.
+#include <QLabel>
+#include <QMimeData>
+#include <optional>
+
+#include "play/answer_grid.h"
+
+namespace qm::ui {
+
+class Shell;
+
+inline constexpr const char* kSpotMime = "application/x-quillmere-spot";
+
+QByteArray EncodeSpot(const play::Spot& spot);
+std::optional<play::Spot> DecodeSpot(const QMimeData* mime);
+
+class SpotLabel : public QLabel {
+  Q_OBJECT
+ public:
+  SpotLabel(Shell& shell, play::Spot spot, QWidget* parent);
+  const play::Spot& spot() const { return spot_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  bool Accepts(const QMimeData* mime) const;
+  Shell& shell_;
+  play::Spot spot_;
+};
+
+// The picture of the hint key.
+QPixmap KeyPixmap(int size);
+
+}  // namespace qm::ui

@@ -1,0 +1,80 @@
+#include "players/enter_player_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/features.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "players/player_selection.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
+    : GameWindow(shell, WindowId::EnterPlayer, "EnterPlayer") {
+  setObjectName(QStringLiteral("EnterPlayer"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kLightGrey);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(18, 14, 18, 14);
+  layout->setSpacing(10);
+  auto* label = captions_.Bind(BoldLabel(central, 11), "Selectp");
+  layout->addWidget(label);
+  player_ = new QComboBox(central);
+  player_->setObjectName(QStringLiteral("Player"));
+  player_->setEditable(true);
+  player_->setInsertPolicy(QComboBox::NoInsert);
+  QFont big = player_->font();
+  big.setPointSize(13);
+  player_->setFont(big);
+  layout->addWidget(player_);
+
+  auto* buttons = new QGridLayout;
+  auto* options = captions_.Bind(new QPushButton(central), "Options");
+  auto* remove = captions_.Bind(new QPushButton(central), "Delete");
+  auto* ok = captions_.Bind(new QPushButton(central), "OK");
+  auto* help = captions_.Bind(new QPushButton(central), "Help");
+  help->setEnabled(kHelpReady);
+  ok->setDefault(true);
+  buttons->addWidget(options, 0, 0);
+  buttons->addWidget(remove, 0, 1);
+  buttons->addWidget(ok, 1, 0);
+  buttons->addWidget(help, 1, 1);
+  layout->addLayout(buttons);
+
+  connect(player_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    shell_.game().enterPlayer.box = L1(text);
+  });
+  connect(player_->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { shell_.Run([](Game& g) { players::EnterPlayerOk(g); }); });
+  connect(ok, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::EnterPlayerOk(g); }); });
+  connect(options, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::EnterPlayerSelectOptions(g); }); });
+  connect(remove, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::EnterPlayerDelete(g); }); });
+  resize(440, 200);
+}
+
+void EnterPlayerWindow::Refresh(const Game& g) {
+  QStringList names;
+  for (const auto& n : g.enterPlayer.list) names << Q(n);
+  QStringList current;
+  for (int i = 0; i < player_->count(); ++i) current << player_->itemText(i);
+  if (current != names) {
+    player_->clear();
+    player_->addItems(names);
+  }
+  if (L1(player_->currentText()) != g.enterPlayer.box) player_->setEditText(Q(g.enterPlayer.box));
+}
+
+void EnterPlayerWindow::OnClose() {
+  shell_.Run([](Game& g) { players::EnterPlayerClose(g); });
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,83 @@
+#include "players/hall_of_fame_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "common/widgets.h"
+#include "players/hall_of_fame.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+HallOfFameWindow::HallOfFameWindow(Shell& shell)
+    : GameWindow(shell, WindowId::HallofFame, "HallofFame") {
+  setObjectName(QStringLiteral("HallofFame"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kPink);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(18, 12, 18, 12);
+  layout->addWidget(captions_.Bind(BoldLabel(central, 16), "Label1"), 0, Qt::AlignHCenter);
+  levelCap_ = BoldLabel(central, 12);
+  levelCap_->setObjectName(QStringLiteral("LEVELCAP"));
+  layout->addWidget(levelCap_, 0, Qt::AlignHCenter);
+
+  auto* grid = new QGridLayout;
+  levelHeader_ = captions_.Bind(BoldLabel(central, 10), "LEVEL");
+  grid->addWidget(levelHeader_, 0, 0);
+  grid->addWidget(captions_.Bind(BoldLabel(central, 10), "Label3"), 0, 1);
+  grid->addWidget(captions_.Bind(BoldLabel(central, 10), "Label4"), 0, 2);
+  for (int i = 0; i < 11; ++i) {
+    rowLabels_[i] = BoldLabel(central, 10);
+    rowLabels_[i]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+    rowLabels_[i]->setText(i < 10 ? QString::number(i + 1) : QStringLiteral("Other"));
+    who_[i] = ReadOnlyBox(central, "WHO");
+    who_[i]->setObjectName(QStringLiteral("WHO_%1").arg(i));
+    best_[i] = ReadOnlyBox(central, "BEST_SCORE");
+    best_[i]->setObjectName(QStringLiteral("BEST_SCORE_%1").arg(i));
+    best_[i]->setMaximumWidth(90);
+    grid->addWidget(rowLabels_[i], i + 1, 0);
+    grid->addWidget(who_[i], i + 1, 1);
+    grid->addWidget(best_[i], i + 1, 2);
+  }
+  layout->addLayout(grid);
+  layout->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  view_ = new QPushButton(central);
+  view_->setObjectName(QStringLiteral("VIEW"));
+  auto* close = captions_.Bind(new QPushButton(central), "CLOSE");
+  buttons->addWidget(view_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  connect(view_, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::ToggleHallOfFameView(g); }); });
+  connect(close, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::CloseHallOfFame(g); }); });
+  resize(380, 460);
+}
+
+void HallOfFameWindow::Refresh(const Game& g) {
+  const HallOfFameState& f = g.fame;
+  levelCap_->setText(Q(f.levelCap));
+  view_->setText(Q(f.viewCaption));
+  levelHeader_->setVisible(f.allLevels);
+  for (int i = 0; i < 11; ++i) {
+    const bool shown = i < 5 || f.allLevels;
+    rowLabels_[i]->setVisible(shown);
+    who_[i]->setVisible(shown);
+    best_[i]->setVisible(shown);
+    who_[i]->setText(Q(f.who[i]).trimmed());
+    best_[i]->setText(Q(f.best[i]));
+  }
+}
+
+void HallOfFameWindow::OnClose() {
+  shell_.Run([](Game& g) { ShowWindow(g, WindowId::HallofFame, false); });
+}
+
+}  // namespace qm::ui

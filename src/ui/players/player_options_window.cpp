@@ -1,0 +1,90 @@
+#include "players/player_options_window.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/features.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "players/player_selection.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
+    : GameWindow(shell, WindowId::PlayerOptions, "PlayerOptions") {
+  setObjectName(QStringLiteral("PlayerOptions"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kLightGrey);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(18, 14, 18, 14);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(captions_.Bind(new QLabel(central), "StartFor"));
+  player_ = ReadOnlyBox(central, "Player", 14);
+  top->addWidget(player_, 1);
+  layout->addLayout(top);
+
+  auto* frames = new QHBoxLayout;
+  auto* gridFrame = captions_.Bind(new QGroupBox(central), "GridFrame");
+  auto* gridLayout = new QVBoxLayout(gridFrame);
+  grid_ = new QButtonGroup(this);
+  for (int i = 0; i < 2; ++i) {
+    auto* b = captions_.Bind(new QRadioButton(gridFrame), "Grid" + std::to_string(i));
+    grid_->addButton(b, i);
+    gridLayout->addWidget(b);
+  }
+  gridLayout->addStretch();
+  auto* dataFrame = captions_.Bind(new QGroupBox(central), "DataFrame");
+  auto* dataLayout = new QVBoxLayout(dataFrame);
+  data_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = captions_.Bind(new QRadioButton(dataFrame), "Data" + std::to_string(i));
+    data_->addButton(b, i);
+    dataLayout->addWidget(b);
+  }
+  frames->addWidget(gridFrame);
+  frames->addWidget(dataFrame);
+  layout->addLayout(frames);
+
+  auto* levelRow = new QHBoxLayout;
+  levelRow->addWidget(captions_.Bind(new QLabel(central), "LevelLabel"));
+  level_ = new QComboBox(central);
+  level_->setObjectName(QStringLiteral("Level"));
+  for (int i = 1; i <= 10; ++i) level_->addItem(QString::number(i));
+  levelRow->addWidget(level_);
+  levelRow->addStretch();
+  auto* ok = captions_.Bind(new QPushButton(central), "OK");
+  ok->setDefault(true);
+  levelRow->addWidget(ok);
+  layout->addLayout(levelRow);
+
+  connect(grid_, &QButtonGroup::idClicked, this,
+          [this](int id) { shell_.Run([id](Game& g) { players::PlayerOptionsGridClick(g, id); }); });
+  connect(data_, &QButtonGroup::idClicked, this,
+          [this](int id) { shell_.Run([id](Game& g) { g.playerOptions.dataOption = id; }); });
+  connect(level_, &QComboBox::activated, this,
+          [this](int index) { shell_.Run([index](Game& g) { g.playerOptions.level = index + 1; }); });
+  connect(ok, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { players::PlayerOptionsOk(g); }); });
+  resize(460, 240);
+}
+
+void PlayerOptionsWindow::Refresh(const Game& g) {
+  player_->setText(Q(g.CurPlayer).trimmed());
+  grid_->button(g.playerOptions.gridOption)->setChecked(true);
+  grid_->button(1)->setEnabled(g.logicGridAvailable);
+  data_->button(g.playerOptions.dataOption)->setChecked(true);
+  level_->setCurrentIndex(g.playerOptions.level - 1);
+}
+
+void PlayerOptionsWindow::OnClose() {
+  shell_.Run([](Game& g) { players::PlayerOptionsClose(g); });
+}
+
+}  // namespace qm::ui

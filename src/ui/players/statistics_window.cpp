@@ -1,0 +1,95 @@
+#include "players/statistics_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "common/widgets.h"
+#include "shell.h"
+
+namespace qm::ui {
+
+namespace {
+const char* const kColumnNames[8] = {"Besto", "avgo", "playo", "wono",
+                                     "bestp", "avgp", "playp", "wonp"};
+const char* const kHeaders[4] = {"Best", "Avg", "Played", "Won"};
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Shell& shell)
+    : GameWindow(shell, WindowId::Statistics, "Statistics") {
+  setObjectName(QStringLiteral("Statistics"));
+  auto* central = new QWidget(this);
+  SetBackground(central, kLightBlue);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(14, 10, 14, 10);
+  layout->addWidget(captions_.Bind(BoldLabel(central, 16), "Heading"), 0, Qt::AlignHCenter);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  // Grid columns: 0 row label, 1 line, 2..5 overall, 6 line, 7..10 personal.
+  auto* overall = captions_.Bind(BoldLabel(central, 11), "Overall");
+  grid->addWidget(overall, 0, 2, 1, 4, Qt::AlignHCenter);
+  personal_ = BoldLabel(central, 11);
+  personal_->setObjectName(QStringLiteral("Personal"));
+  grid->addWidget(personal_, 0, 7, 1, 4, Qt::AlignHCenter);
+  grid->addWidget(captions_.Bind(BoldLabel(central, 9), "LVL"), 1, 0);
+  for (int group = 0; group < 2; ++group) {
+    for (int k = 0; k < 4; ++k) {
+      auto* header = new QLabel(central);
+      captions_.Bind(header, kHeaders[k]);
+      header->setObjectName(QString::fromLatin1(kHeaders[k]) + (group ? "P" : "O"));
+      header->setWordWrap(true);
+      header->setAlignment(Qt::AlignCenter);
+      grid->addWidget(header, 1, 2 + 5 * group + k);
+    }
+  }
+  int gridRow = 2;
+  for (int i = 0; i < 12; ++i) {
+    if (i == 1 || i == 11) grid->addWidget(Line(central, true, true), gridRow++, 0, 1, 11);
+    auto* label = BoldLabel(central, 10);
+    label->setText(i == 0 ? QStringLiteral("All") : i == 11 ? QStringLiteral("Other")
+                                                             : QString::number(i));
+    grid->addWidget(label, gridRow, 0);
+    for (int c = 0; c < 8; ++c) {
+      auto* box = ReadOnlyBox(central, kColumnNames[c]);
+      box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kColumnNames[c])).arg(i));
+      box->setMaximumWidth(78);
+      box->setAlignment(Qt::AlignRight);
+      const bool disabled = c == 6 || c == 7 || (c == 0 && i == 0);
+      box->setEnabled(!disabled);
+      boxes_[c][i] = box;
+      grid->addWidget(box, gridRow, c < 4 ? 2 + c : 3 + c);
+    }
+    ++gridRow;
+  }
+  grid->addWidget(Line(central, false), 0, 1, gridRow, 1);
+  grid->addWidget(Line(central, false), 0, 6, gridRow, 1);
+  layout->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* close = captions_.Bind(new QPushButton(central), "CLOSE");
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(close, &QPushButton::clicked, this, [this] { OnClose(); });
+  resize(780, 500);
+}
+
+void StatisticsWindow::Refresh(const Game& g) {
+  const StatisticsState& s = g.stats;
+  personal_->setText(Q(s.personal).trimmed());
+  const std::array<const std::array<std::string, 12>*, 8> columns{
+      &s.besto, &s.avgo, &s.playo, &s.wono, &s.bestp, &s.avgp, &s.playp, &s.wonp};
+  for (int c = 0; c < 8; ++c)
+    for (int i = 0; i < 12; ++i) boxes_[c][i]->setText(Q((*columns[c])[i]));
+}
+
+void StatisticsWindow::OnClose() {
+  shell_.Run([](Game& g) { ShowWindow(g, WindowId::Statistics, false); });
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,124 @@
+#include "shell.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+#include <chrono>
+
+#include "common/text.h"
+#include "game/startup.h"
+#include "game_window.h"
+#include "generator/generate_window.h"
+#include "game/new_puzzle_window.h"
+#include "play/clock.h"
+#include "play/puzzle_window.h"
+#include "players/enter_player_window.h"
+#include "players/hall_of_fame_window.h"
+#include "players/player_options_window.h"
+#include "players/statistics_window.h"
+
+namespace qm::ui {
+
+double SystemClock::Now() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+SystemRandom::SystemRandom() { Reseed(); }
+
+double SystemRandom::Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+void SystemRandom::Reseed() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  engine_.seed(static_cast<std::uint64_t>(now) ^ std::random_device{}());
+}
+
+Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)) {
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
+  auto add = [this](GameWindow* w) { windows_[static_cast<int>(w->id())] = w; };
+  add(new NewPuzzleWindow(*this));
+  add(new EnterPlayerWindow(*this));
+  add(new PlayerOptionsWindow(*this));
+  add(new GenerateWindow(*this));
+  add(new PuzzleWindow(*this));
+  add(new HallOfFameWindow(*this));
+  add(new StatisticsWindow(*this));
+}
+
+Shell::~Shell() {
+  quitting_ = true;
+  for (GameWindow* w : windows_) delete w;
+}
+
+void Shell::Start() { Run([](Game& g) { StartUp(g); }); }
+
+void Shell::Refresh() {
+  for (GameWindow* w : windows_) {
+    if (w && w->isVisible()) w->Render(game_);
+  }
+  if (game_.timerEnabled && !timer_.isActive()) timer_.start();
+  if (!game_.timerEnabled && timer_.isActive()) timer_.stop();
+}
+
+void Shell::Tick() { Run([](Game& g) { play::ClockTick(g); }); }
+
+Answer Shell::Message(const std::string& text, const std::string& title, Icon icon,
+                      Buttons buttons) {
+  if (game_.timerEnabled != timer_.isActive()) Refresh();
+  if (messageHook) return messageHook(text, title, icon, buttons);
+  QMessageBox::Icon qicon = QMessageBox::NoIcon;
+  switch (icon) {
+    case Icon::Information: qicon = QMessageBox::Information; break;
+    case Icon::Exclamation: qicon = QMessageBox::Warning; break;
+    case Icon::Question: qicon = QMessageBox::Question; break;
+    case Icon::Stop: qicon = QMessageBox::Critical; break;
+    case Icon::None: break;
+  }
+  QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
+  if (buttons == Buttons::OkCancel) qbuttons = QMessageBox::Ok | QMessageBox::Cancel;
+  if (buttons == Buttons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
+  QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+  }
+}
+
+void Shell::Beep() { QApplication::beep(); }
+
+void Shell::ShowWindow(WindowId id, bool visible) {
+  GameWindow* w = Window(id);
+  if (!w) return;
+  if (visible) {
+    w->Render(game_);
+    w->show();
+    w->raise();
+    w->activateWindow();
+  } else {
+    w->hide();
+  }
+}
+
+void Shell::EnableWindow(WindowId id, bool enabled) {
+  if (GameWindow* w = Window(id)) w->setEnabled(enabled);
+}
+
+int Shell::ScreenWidthTwips() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 0;
+  return static_cast<int>(screen->geometry().width() * 1440.0 / screen->logicalDotsPerInchX());
+}
+
+void Shell::Quit() {
+  quitting_ = true;
+  timer_.stop();
+  for (GameWindow* w : windows_) {
+    if (w) w->hide();
+  }
+  QApplication::quit();
+}
+
+}  // namespace qm::ui
