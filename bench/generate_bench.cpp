@@ -1,0 +1,59 @@
+// How long it takes to turn the data of five people into a puzzle: the shuffle and the
+// clues of a level, for each of the ten levels.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "game/game_state.h"
+#include "generator/clues.h"
+#include "generator/data_entry.h"
+#include "generator/generate.h"
+
+namespace {
+
+class QuietUi : public qm::Ui {
+ public:
+  qm::Answer Message(const std::string&, const std::string&, qm::Icon, qm::Buttons) override {
+    return qm::Answer::Ok;
+  }
+  void Beep() override {}
+  void ShowWindow(qm::WindowId, bool) override {}
+  void EnableWindow(qm::WindowId, bool) override {}
+  void StateChanged() override {}
+  int ScreenWidthTwips() const override { return 20000; }
+  void Quit() override {}
+};
+
+class NoonClock : public qm::Clock {
+ public:
+  double Now() const override { return 43200; }
+};
+
+class MtRandom : public qm::Random {
+ public:
+  double Next() override { return dist_(engine_); }
+  void Reseed() override {}
+
+ private:
+  std::mt19937 engine_{42};
+  std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+void BM_GenerateLevel(benchmark::State& state) {
+  QuietUi ui;
+  NoonClock clock;
+  MtRandom random;
+  qm::Game game(ui, clock, random, qm::Folders{});
+  qm::generator::LoadSystemData(game);
+  const int level = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    qm::generator::ShuffleSolution(game);
+    qm::generator::BuildClues(game, level);
+    benchmark::DoNotOptimize(game.ClueText);
+  }
+}
+BENCHMARK(BM_GenerateLevel)->DenseRange(1, 10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#pragma once
+// A shell on a temporary folder whose message boxes are answered by the test.
+#include <QApplication>
+#include <QTest>
+#include <deque>
+
+#include "shell.h"
+#include "test_world.h"
+
+namespace qm::test {
+
+struct UiWorld {
+  TempFolder folder;
+  ui::Shell shell{Folders{folder.path(), folder.path() / "A"}};
+  std::vector<Shown> messages;
+  std::deque<Answer> answers;
+
+  UiWorld() {
+    shell.messageHook = [this](const std::string& text, const std::string& title, Icon icon,
+                               Buttons buttons) {
+      messages.push_back({text, title, icon, buttons});
+      if (buttons == Buttons::Ok) return Answer::Ok;
+      if (answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+      const Answer a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+  }
+
+  template <typename T = QWidget>
+  T* Find(WindowId window, const QString& name) {
+    return shell.Window(window)->findChild<T*>(name);
+  }
+  Game& game() { return shell.game(); }
+};
+
+}  // namespace qm::test

@@ -1,0 +1,91 @@
+// The windows are wired to the game: start-up, choosing a player, generating a puzzle.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "game_window.h"
+#include "records/player_rec.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startUpShowsPlayerSelectionAndOkLeadsToOptions() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    QVERIFY(w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    QVERIFY(!w.shell.Window(WindowId::NewPuzzle)->isVisible());
+    QCOMPARE(w.shell.Window(WindowId::EnterPlayer)->windowTitle(), QString("Quillmere - Enter Player"));
+
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    QVERIFY(box);
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "Nadia");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+
+    QVERIFY(w.shell.Window(WindowId::NewPuzzle)->isVisible());
+    QVERIFY(!w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    QCOMPARE(w.shell.Window(WindowId::NewPuzzle)->windowTitle(), QString("QUILLMERE - New Puzzle"));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "Player")->text(), QString("Nadia"));
+    QCOMPARE(w.game().CurPlayer, std::string("Nadia          "));
+    const std::string file = qm::test::ReadBytes(w.folder.path() / "PLAYER.TXT");
+    QCOMPARE(file.size(), size_t(400));
+    QCOMPARE(file.substr(200, 15), std::string("Nadia          "));
+  }
+
+  void generateFromSystemDataShowsThePlayWindow() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText("Omar");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+    w.Find<QComboBox>(WindowId::NewPuzzle, "Level")->setCurrentIndex(3);
+    emit w.Find<QComboBox>(WindowId::NewPuzzle, "Level")->activated(3);
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::NewPuzzle, "GenPuzBtn"), Qt::LeftButton);
+
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+    QCOMPARE(w.shell.Window(WindowId::Puzzle)->windowTitle(), QString("Quillmere  - Puzzle"));
+    QVERIFY(!w.messages.empty());
+    QCOMPARE(w.messages.back().title, std::string("Solve the Puzzle!"));
+    auto* scroll = w.Find<QScrollBar>(WindowId::Puzzle, "cscroll");
+    QCOMPARE(scroll->maximum(), 8);  // level 4 writes nine clues
+    scroll->setValue(8);
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 9. "));
+    QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "NAMES_2")->text(), QString("KESSIA"));
+    QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "Level")->text(), QString("Level 4"));
+  }
+
+  void typedDataIsCheckedAsItIsEntered() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText("Pia");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+    w.Find<QAbstractButton>(WindowId::NewPuzzle, "Data0")->click();
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::NewPuzzle, "GenPuzBtn"), Qt::LeftButton);
+    QVERIFY(w.shell.Window(WindowId::GenerateForm)->isVisible());
+    QCOMPARE(w.shell.Window(WindowId::GenerateForm)->windowTitle(),
+             QString("QUILLMERE - GENERATE PUZZLE"));
+
+    auto* age = w.Find<QLineEdit>(WindowId::GenerateForm, "AGES_0");
+    QTest::keyClicks(age, "x0");  // the letter is refused, the 0 is out of range
+    QCOMPARE(w.messages.back().text, std::string("Age Must Be Between 1 and 150 years"));
+    QCOMPARE(w.messages.back().title, std::string("Warning"));
+    QCOMPARE(age->text(), QString());
+    QTest::keyClicks(age, "42");
+    QCOMPARE(age->text(), QString("42"));
+    QCOMPARE(w.Find<QScrollBar>(WindowId::GenerateForm, "AGE_SCROLL_0")->value(), 42);
+    QTest::keyClick(age, Qt::Key_Backspace);  // Backspace is not allowed in number boxes
+    QCOMPARE(age->text(), QString("42"));
+    QCOMPARE(w.game().entry.fields[qm::kAges][0], std::string("42"));
+    auto* generate = w.Find<QPushButton>(WindowId::GenerateForm, "GenPuzBtn");
+    QVERIFY(!generate->isEnabled());
+  }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
