@@ -181,3 +181,29 @@ TEST(Clues, EveryLevelNumbersItsCluesOneToN) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The clue text after its number: the display order is drawn anew each time.
+std::string Body(const std::string& clue) { return clue.substr(clue.find('.')); }
+
+TEST(Clues, LevelFourMatchesTheReferenceSavedGame) {
+  People p;
+  p.names = {"HUGO", "NORMA", "ORLINE", "KESSIA", "OSCAR"};
+  p.clothes = {"A BELT", "A HAT", "NO SHOES", "GLOVES", "A JACKET"};
+  p.ages = {"46", "60", "5", "30", "9"};
+  p.heights = {"65", "74", "40", "60", "48"};
+  p.weights = {"125", "165", "40", "96", "75"};
+  const Built b(4, p);
+  std::multiset<std::string> built, reference;
+  for (int k = 0; k < 9; ++k) built.insert(Body(b.Text(k)));
+  std::istringstream lines(test::ReadBytes(test::Fixture("clues-level4.txt")));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 2) reference.insert(Body(line.substr(1, line.size() - 2)));
+  }
+  EXPECT_EQ(built, reference);
+}
+
+}  // namespace
+}  // namespace qm
