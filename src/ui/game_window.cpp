@@ -1,10 +1,14 @@
 #include "game_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QSignalBlocker>
 
+#include "common/features.h"
 #include "common/text.h"
 #include "game/options.h"
+#include "players/hall_of_fame.h"
+#include "players/statistics.h"
 #include "shell.h"
 
 namespace qm::ui {
@@ -23,6 +27,35 @@ void GameWindow::Render(const Game& g) {
   for (QWidget* w : children) blockers.push_back(std::make_unique<QSignalBlocker>(w));
   Refresh(g);
   rendering_ = false;
+}
+
+void GameWindow::Connect(QAction* action, void (*operation)(Game&)) {
+  connect(action, &QAction::triggered, this, [this, operation] { shell_.Run(operation); });
+}
+
+void GameWindow::AddScoreMenu(const std::string& menu, QAction* first) {
+  QMenu* scores = captions_.Menu(menuBar(), menu);
+  if (first) scores->addAction(first);
+  QAction* fame = captions_.Action(this, "MnuFame");
+  QAction* stat = captions_.Action(this, "MnuStat");
+  scores->addAction(fame);
+  scores->addAction(stat);
+  Connect(fame, players::ShowHallOfFame);
+  Connect(stat, players::ShowStatistics);
+}
+
+void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
+                             const std::string& about, QAction* extra) {
+  QMenu* help = captions_.Menu(menuBar(), menu);
+  QAction* howTo = captions_.Action(this, how, Qt::Key_F1);
+  QAction* tutor = captions_.Action(this, "MnuTutor");
+  QAction* aboutBox = captions_.Action(this, about);
+  help->addAction(howTo);
+  help->addAction(tutor);
+  if (extra) help->addAction(extra);
+  help->addSeparator();
+  help->addAction(aboutBox);
+  for (QAction* a : {howTo, tutor, aboutBox}) a->setEnabled(kHelpReady);
 }
 
 void GameWindow::OnClose() { shell_.Run([](Game& g) { ExitGame(g); }); }

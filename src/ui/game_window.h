@@ -28,6 +28,14 @@ class GameWindow : public QMainWindow {
   // Minimised or restored.
   virtual void OnMinimised(bool) {}
 
+  // Menu entries that run one game operation.
+  void Connect(QAction* action, void (*operation)(Game&));
+  // The score menu ("Hall of Fame", "Statistics", after `first` when given).
+  void AddScoreMenu(const std::string& menu, QAction* first = nullptr);
+  // The help menu: how to play (F1), the tutorial, `extra` when given, and About.
+  void AddHelpMenu(const std::string& menu, const std::string& how, const std::string& about,
+                   QAction* extra = nullptr);
+
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -23,6 +23,16 @@ struct Shown {
   Buttons buttons;
 };
 
+// The answer to a message box: OK boxes are acknowledged, the others take the next
+// scripted answer (No or Cancel when the script has run out).
+inline Answer NextAnswer(std::deque<Answer>& script, Buttons buttons) {
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  if (script.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  const Answer a = script.front();
+  script.pop_front();
+  return a;
+}
+
 class ScriptedUi : public Ui {
  public:
   std::vector<Shown> messages;
@@ -34,11 +44,7 @@ class ScriptedUi : public Ui {
   Answer Message(const std::string& text, const std::string& title, Icon icon,
                  Buttons buttons) override {
     messages.push_back({text, title, icon, buttons});
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    if (answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
+    return NextAnswer(answers, buttons);
   }
   void Beep() override { ++beeps; }
   void ShowWindow(WindowId, bool) override {}

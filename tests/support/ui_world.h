@@ -19,11 +19,7 @@ struct UiWorld {
     shell.messageHook = [this](const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
       messages.push_back({text, title, icon, buttons});
-      if (buttons == Buttons::Ok) return Answer::Ok;
-      if (answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-      const Answer a = answers.front();
-      answers.pop_front();
-      return a;
+      return NextAnswer(answers, buttons);
     };
   }
 

@@ -40,14 +40,7 @@ void ListPuzzleLibrary(Game& g) {
 void StartUp(Game& g) {
   g.InScoreCheck = "N";
   g.PlayingSet = "N";
-  g.DataErrors = 0;
-  g.EditedColumn = "0";
-  g.DataEventsOn = "Y";
-  g.CorrectCount = 0;
-  g.CurLevel = 1;
-  g.UseLogicGrid = 0;
-  g.GameStartTime = 0;
-  g.EditedRow = 9;
+  generator::SetDataEntryDefaults(g);
   g.CurPlayer = PlayerName15("none");
   g.CurLanguage = "English";
   g.SetOrdered.clear();

@@ -172,6 +172,11 @@ std::string Bare(double x) {
 std::string Num(double x) { return " " + Bare(x); }
 
 void LoadDataEntry(Game& g) {
+  SetDataEntryDefaults(g);
+  g.TextKey = "GENERATEFORM";
+}
+
+void SetDataEntryDefaults(Game& g) {
   g.DataErrors = 0;
   g.EditedColumn = "0";
   g.DataEventsOn = "Y";
@@ -180,7 +185,6 @@ void LoadDataEntry(Game& g) {
   g.UseLogicGrid = 0;
   g.GameStartTime = 0;
   g.EditedRow = 9;
-  g.TextKey = "GENERATEFORM";
 }
 
 void DataEntryNewGame(Game& g) {

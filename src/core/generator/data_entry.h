@@ -7,6 +7,8 @@
 
 namespace qm::generator {
 
+// The bookkeeping values that start-up and the window's own load both set.
+void SetDataEntryDefaults(Game& g);
 // Loading the window once at start-up, and activating it.
 void LoadDataEntry(Game& g);
 // "New Game": back to the options window.

@@ -146,29 +146,11 @@ void NewPuzzleWindow::BuildMenus() {
   install->setEnabled(kLibraryReady);
   create->setEnabled(kLibraryReady);
 
-  QMenu* scores = captions_.Menu(bar, "MnuScores");
-  auto* fame = captions_.Action(this, "MnuFame");
-  auto* stat = captions_.Action(this, "MnuStat");
-  scores->addAction(fame);
-  scores->addAction(stat);
+  AddScoreMenu("MnuScores");
+  AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");
 
-  QMenu* help = captions_.Menu(bar, "MnuHelp");
-  auto* how = captions_.Action(this, "MnuHow", Qt::Key_F1);
-  auto* tutor = captions_.Action(this, "MnuTutor");
-  auto* about = captions_.Action(this, "MnuAbout");
-  help->addAction(how);
-  help->addAction(tutor);
-  help->addSeparator();
-  help->addAction(about);
-  for (QAction* a : {how, tutor, about}) a->setEnabled(kHelpReady);
-
-  connect(player, &QAction::triggered, this,
-          [this] { shell_.Run([](Game& g) { players::ChangePlayer(g); }); });
-  connect(exit, &QAction::triggered, this, [this] { shell_.Run([](Game& g) { ExitGame(g); }); });
-  connect(fame, &QAction::triggered, this,
-          [this] { shell_.Run([](Game& g) { players::ShowHallOfFame(g); }); });
-  connect(stat, &QAction::triggered, this,
-          [this] { shell_.Run([](Game& g) { players::ShowStatistics(g); }); });
+  Connect(player, players::ChangePlayer);
+  Connect(exit, ExitGame);
 }
 
 void NewPuzzleWindow::Refresh(const Game& g) {

@@ -164,35 +164,17 @@ void GenerateWindow::BuildMenus() {
             [this, k] { shell_.Run([k](Game& g) { generator::ChooseGrid(g, k); }); });
   }
 
-  QMenu* score = captions_.Menu(bar, "MnuScore");
-  auto* fame = captions_.Action(this, "MnuFame");
-  auto* stat = captions_.Action(this, "MnuStat");
-  score->addAction(fame);
-  score->addAction(stat);
+  AddScoreMenu("MnuScore");
+  AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");
 
-  QMenu* help = captions_.Menu(bar, "MnuHelp");
-  auto* how = captions_.Action(this, "MnuHow", Qt::Key_F1);
-  auto* tutor = captions_.Action(this, "MnuTutor");
-  auto* about = captions_.Action(this, "MnuAbout");
-  help->addAction(how);
-  help->addAction(tutor);
-  help->addSeparator();
-  help->addAction(about);
-  for (QAction* a : {how, tutor, about}) a->setEnabled(kHelpReady);
-
-  auto run = [this](QAction* a, void (*f)(Game&)) {
-    connect(a, &QAction::triggered, this, [this, f] { shell_.Run(f); });
-  };
-  run(newGame, generator::DataEntryNewGame);
-  run(clear, generator::ClearData);
-  run(system, generator::LoadSystemData);
-  run(personal, [](Game& g) { generator::LoadPersonalData(g); });
-  run(savePersonal_, generator::SavePersonalData);
-  run(player, players::ChangePlayer);
-  run(menuGenerate_, generator::Generate);
-  run(exit, ExitGame);
-  run(fame, players::ShowHallOfFame);
-  run(stat, players::ShowStatistics);
+  Connect(newGame, generator::DataEntryNewGame);
+  Connect(clear, generator::ClearData);
+  Connect(system, generator::LoadSystemData);
+  Connect(personal, [](Game& g) { generator::LoadPersonalData(g); });
+  Connect(savePersonal_, generator::SavePersonalData);
+  Connect(player, players::ChangePlayer);
+  Connect(menuGenerate_, generator::Generate);
+  Connect(exit, ExitGame);
 }
 
 QWidget* GenerateWindow::FieldWidget(int category, int row) const {

@@ -179,44 +179,25 @@ void PuzzleWindow::BuildMenus() {
   logic->setEnabled(shell_.game().logicGridAvailable);
   save->setEnabled(kSavedGamesReady);
 
-  QMenu* scores = captions_.Menu(bar, "MnuScores");
   auto* score = captions_.Action(this, "MnuScore");
-  auto* fame = captions_.Action(this, "MnuFame");
-  auto* stat = captions_.Action(this, "MnuStat");
-  scores->addAction(score);
-  scores->addAction(fame);
-  scores->addAction(stat);
+  AddScoreMenu("MnuScores", score);
 
   auto* hint = captions_.Action(this, "MnuHint");
   bar->addAction(hint);
   auto* pause = captions_.Action(this, "MnuPause");
   bar->addAction(pause);
 
-  QMenu* help = captions_.Menu(bar, "mnuhelp");
-  auto* how = captions_.Action(this, "MnuHowPlay", Qt::Key_F1);
-  auto* tutor = captions_.Action(this, "MnuTutor");
   auto* intro = captions_.Action(this, "MnuIntro");
-  auto* about = captions_.Action(this, "mnuabout");
-  help->addAction(how);
-  help->addAction(tutor);
-  help->addAction(intro);
-  help->addSeparator();
-  help->addAction(about);
-  for (QAction* a : {how, tutor, about}) a->setEnabled(kHelpReady);
+  AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout", intro);
 
-  auto run = [this](QAction* a, void (*f)(Game&)) {
-    connect(a, &QAction::triggered, this, [this, f] { shell_.Run(f); });
-  };
-  run(newGame, play::NewGameFromPuzzle);
-  run(replay, play::ReplaySamePuzzle);
-  run(giveup, play::GiveUp);
-  run(exit, ExitGame);
-  run(score, play::ScoreCheck);
-  run(fame, players::ShowHallOfFame);
-  run(stat, players::ShowStatistics);
-  run(hint, play::HintCommand);
-  run(pause, play::Pause);
-  run(intro, play::ShowIntro);
+  Connect(newGame, play::NewGameFromPuzzle);
+  Connect(replay, play::ReplaySamePuzzle);
+  Connect(giveup, play::GiveUp);
+  Connect(exit, ExitGame);
+  Connect(score, play::ScoreCheck);
+  Connect(hint, play::HintCommand);
+  Connect(pause, play::Pause);
+  Connect(intro, play::ShowIntro);
 }
 
 void PuzzleWindow::Refresh(const Game& g) {
