@@ -204,6 +204,8 @@ int FilledFieldCount(const Game& g) {
 }
 
 void SetField(Game& g, int category, int row, const std::string& text) {
+  // Like a text box, a field reports a change only when its text really changes.
+  if (g.entry.fields[category][row] == text) return;
   g.entry.fields[category][row] = text;
   if (IsNumberCategory(category)) {
     if (g.PlayingSet != "Y") RangeStep(g, category, row);

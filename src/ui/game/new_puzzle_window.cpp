@@ -119,7 +119,7 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   connect(generate, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { OptionsGenerate(g); }); });
   BuildMenus();
-  resize(560, 400);
+  resize(560, 330);
 }
 
 void NewPuzzleWindow::BuildMenus() {
