@@ -1,0 +1,27 @@
+// Any bytes decode into every record layout without harm, and encode back to the same size.
+#include <cstddef>
+#include <cstdint>
+
+#include "records/fame_rec.h"
+#include "records/library_recs.h"
+#include "records/player_rec.h"
+#include "records/saved_game_rec.h"
+
+namespace {
+template <typename Rec>
+void Check(const qm::records::Bytes& bytes) {
+  const Rec rec = Rec::Decode(bytes);
+  if (rec.Encode().size() != Rec::kSize) __builtin_trap();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const qm::records::Bytes bytes(data, data + size);
+  Check<qm::records::PlayerRec>(bytes);
+  Check<qm::records::FameRec>(bytes);
+  Check<qm::records::PuzzleSetRec>(bytes);
+  Check<qm::records::ClueRec>(bytes);
+  Check<qm::records::LogicRec>(bytes);
+  Check<qm::records::SavedGameRec>(bytes);
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Start-up, choosing a player, the statistics and the personal data survive whatever the
+// data files hold: the input is cut into PLAYER.TXT, HOF.TXT, Puzzles.dat and a .sav file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/startup.h"
+#include "generator/personal_data.h"
+#include "players/player_selection.h"
+#include "players/statistics.h"
+#include "test_world.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  qm::test::World w;
+  const char* files[] = {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat", "Fuzz.sav"};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t cut = input.find("|||", start);
+    const std::string part = input.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
+    qm::test::WriteBytes(w.folder.path() / files[i], part);
+    if (cut == std::string::npos) break;
+    start = cut + 3;
+  }
+  qm::StartUp(w.game);
+  w.game.enterPlayer.box = "Fuzz";
+  qm::players::EnterPlayerOk(w.game);
+  qm::players::LoadStatistics(w.game);
+  qm::generator::LoadPersonalData(w.game);
+  return 0;
+}
