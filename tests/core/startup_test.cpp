@@ -1,6 +1,7 @@
 // Start-up in the working folder: which files appear, with which bytes, and what is listed.
 #include <gtest/gtest.h>
 
+#include "game/options.h"
 #include "game/startup.h"
 #include "records/fame_rec.h"
 #include "records/library_recs.h"
@@ -67,6 +68,23 @@ TEST(StartUp, ReferenceFilesAreListedAndLeftAlone) {
     EXPECT_EQ(test::ReadBytes(w.folder.path() / f), test::ReadBytes(test::Fixture(f))) << f;
   }
   EXPECT_EQ(w.game.enterPlayer.box, "Alice");
+}
+
+TEST(StartUp, AnAuthoredPuzzleShowsItsDetailsButIsNotPlayedAsAStandardOne) {
+  World w;
+  for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
+  StartUp(w.game);
+  ChoosePuzzleSet(w.game, 1);
+  EXPECT_TRUE(w.game.options.setInfoVisible);
+  EXPECT_EQ(w.game.options.author, "Mira Tolland");
+  EXPECT_EQ(w.game.options.levelRO, "3");
+  EXPECT_FALSE(w.game.options.quickStartEnabled);
+  EXPECT_FALSE(CanGenerate(w.game));
+  OptionsGenerate(w.game);
+  EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
+  ChoosePuzzleSet(w.game, 0);
+  EXPECT_FALSE(w.game.options.setInfoVisible);
+  EXPECT_TRUE(CanGenerate(w.game));
 }
 
 TEST(StartUp, LibraryWithAGapListsEveryUsedRecord) {

@@ -163,6 +163,8 @@ struct Game {
   bool timerEnabled = false;  // the one-second game clock runs
   // Play on the logic grid comes with its window; until then games use the answer grid.
   bool logicGridAvailable = false;
+  // Likewise playing an authored puzzle from the library comes with the library's windows.
+  bool authoredPlayAvailable = false;
 
   // Options for the next game.
   int CurLevel = 1;

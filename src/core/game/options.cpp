@@ -85,7 +85,10 @@ void OptionsLevelChoice(Game& g, int level) {
   if (level >= 1 && level <= 10) g.options.level = level;
 }
 
+bool CanGenerate(const Game& g) { return g.options.puzzleSet == 0 || g.authoredPlayAvailable; }
+
 void OptionsGenerate(Game& g) {
+  if (!CanGenerate(g)) return;
   generator::SetLevel(g, g.options.level);
   generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
   g.PlayerRec.QuickStartPref = g.options.dataOption;

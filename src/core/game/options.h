@@ -10,6 +10,8 @@ void OptionsDataClick(Game& g, int option);
 void OptionsGridClick(Game& g, int option);
 void OptionsLevelChoice(Game& g, int level);
 void OptionsGenerate(Game& g);
+// Whether "Generate Puzzle" can start the chosen puzzle.
+bool CanGenerate(const Game& g);
 // Closing the options window (or Exit) ends the program.
 void ExitGame(Game& g);
 

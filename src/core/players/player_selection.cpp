@@ -81,6 +81,9 @@ void EnterPlayerOk(Game& g) {
   g.options.gridOption = grid;
   g.options.level = level;
   ChoosePuzzleSet(g, 0);
+  // The next game starts from the options window; a data entry window left disabled by
+  // "Change Player" is put away rather than left standing.
+  ShowWindow(g, WindowId::GenerateForm, false);
   ShowWindow(g, WindowId::EnterPlayer, false);
   ShowWindow(g, WindowId::NewPuzzle, true);
   EnableWindow(g, WindowId::NewPuzzle, true);

@@ -103,9 +103,9 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   frames->addWidget(gridFrame);
   layout->addLayout(frames);
 
-  auto* generate = captions_.Bind(new QPushButton(central), "GenPuzBtn");
-  generate->setDefault(true);
-  layout->addWidget(generate, 0, Qt::AlignHCenter);
+  generate_ = captions_.Bind(new QPushButton(central), "GenPuzBtn");
+  generate_->setDefault(true);
+  layout->addWidget(generate_, 0, Qt::AlignHCenter);
   layout->addStretch();
 
   connect(puzzleSet_, &QComboBox::activated, this,
@@ -116,7 +116,7 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
           [this](int id) { shell_.Run([id](Game& g) { OptionsDataClick(g, id); }); });
   connect(grid_, &QButtonGroup::idClicked, this,
           [this](int id) { shell_.Run([id](Game& g) { OptionsGridClick(g, id); }); });
-  connect(generate, &QPushButton::clicked, this,
+  connect(generate_, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { OptionsGenerate(g); }); });
   BuildMenus();
   resize(560, 330);
@@ -179,6 +179,7 @@ void NewPuzzleWindow::Refresh(const Game& g) {
   grid_->button(1)->setEnabled(g.logicGridAvailable);
   rename_->setEnabled(kLibraryReady && o.renameEnabled);
   remove_->setEnabled(kLibraryReady && o.deleteEnabled);
+  generate_->setEnabled(CanGenerate(g));
 }
 
 void NewPuzzleWindow::OnActivate() { puzzleSet_->setFocus(); }

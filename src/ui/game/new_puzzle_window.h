@@ -31,6 +31,7 @@ class NewPuzzleWindow : public GameWindow {
   QButtonGroup* data_;
   QButtonGroup* grid_;
   QAction *rename_, *remove_;
+  QPushButton* generate_;
 };
 
 }  // namespace qm::ui
