@@ -43,7 +43,7 @@ HallOfFameWindow::HallOfFameWindow(Shell& shell)
     grid->addWidget(best_[i], i + 1, 2);
   }
   layout->addLayout(grid);
-  layout->addStretch();
+  layout->addSpacing(8);
 
   auto* buttons = new QHBoxLayout;
   view_ = new QPushButton(central);
@@ -74,6 +74,9 @@ void HallOfFameWindow::Refresh(const Game& g) {
     who_[i]->setText(Q(f.who[i]).trimmed());
     best_[i]->setText(Q(f.best[i]));
   }
+  // The window fits the rows of the view shown.
+  centralWidget()->layout()->activate();
+  resize(width(), sizeHint().height());
 }
 
 void HallOfFameWindow::OnClose() {

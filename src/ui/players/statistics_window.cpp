@@ -76,7 +76,7 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
   buttons->addWidget(close);
   layout->addLayout(buttons);
   connect(close, &QPushButton::clicked, this, [this] { OnClose(); });
-  resize(780, 500);
+  resize(sizeHint());
 }
 
 void StatisticsWindow::Refresh(const Game& g) {
