@@ -39,6 +39,17 @@ class WindowsTest : public QObject {
     QCOMPARE(file.substr(200, 15), std::string("Nadia          "));
   }
 
+  void aNameOutsideLatin1IsStoredWithQuestionMarks() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    box->setEditText(QString::fromUtf8("Zo\u00eb\u20ac"));
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+    QCOMPARE(w.game().CurPlayer, std::string("Zo\xEB?           "));
+    QCOMPARE(qm::test::ReadBytes(w.folder.path() / "PLAYER.TXT").substr(200, 4), std::string("Zo\xEB?"));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "Player")->text(), QString::fromUtf8("Zo\u00eb?"));
+  }
+
   void generateFromSystemDataShowsThePlayWindow() {
     qm::test::UiWorld w;
     w.shell.Start();

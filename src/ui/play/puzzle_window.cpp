@@ -19,8 +19,6 @@
 namespace qm::ui {
 
 namespace {
-const char* const kAnswerNames[5] = {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS"};
-const char* const kChoiceNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
 const char* const kMarkerNames[5] = {"ChECK1", "ChECK2", "Check3", "Check4", "Check5"};
 const char* const kRowNames[5] = {"NAME_LBL", "CLOTHES_LBL", "AGE_LBL", "HEIGHT_LBL", "WEIGHT_LBL"};
 constexpr int kCellWidth = 118;
@@ -86,7 +84,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
     grid->addWidget(rowCaptions_[c], c + 1, 0);
     for (int i = 0; i < 5; ++i) {
       auto* cell = new SpotLabel(shell, {play::Spot::AnswerCell, c, i}, central);
-      cell->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kAnswerNames[c])).arg(i));
+      cell->setObjectName(QString::fromLatin1(EncodeSpot(cell->spot())));
       cell->setFixedSize(kCellWidth, kCellHeight);
       cell->setStyleSheet(CellStyle(c, true));
       answers_[c][i] = cell;
@@ -116,7 +114,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
     choices->addWidget(choiceCaptions_[c], c + 1, 0);
     for (int i = 0; i < 5; ++i) {
       auto* box = new SpotLabel(shell, {play::Spot::ChoiceBox, c, i}, central);
-      box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kChoiceNames[c])).arg(i));
+      box->setObjectName(QString::fromLatin1(EncodeSpot(box->spot())));
       box->setFixedSize(kCellWidth, 26);
       box->setStyleSheet(CellStyle(c, false));
       choices_[c][i] = box;

@@ -10,23 +10,34 @@
 
 namespace qm::ui {
 
+namespace {
+// The drag names its source control: "A_NAMES_2", "clothes_0", "HINT".
+const char* const kCellNames[5] = {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS"};
+const char* const kBoxNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
+}  // namespace
+
 QByteArray EncodeSpot(const play::Spot& spot) {
-  return QByteArray::number(static_cast<int>(spot.kind)) + ':' + QByteArray::number(spot.category) +
-         ':' + QByteArray::number(spot.index);
+  if (spot.kind == play::Spot::HintKey) return QByteArrayLiteral("HINT");
+  const char* base =
+      spot.kind == play::Spot::AnswerCell ? kCellNames[spot.category] : kBoxNames[spot.category];
+  return QByteArray(base) + '_' + QByteArray::number(spot.index);
 }
 
 std::optional<play::Spot> DecodeSpot(const QMimeData* mime) {
   if (!mime || !mime->hasFormat(QLatin1String(kSpotMime))) return std::nullopt;
-  const QList<QByteArray> parts = mime->data(QLatin1String(kSpotMime)).split(':');
-  if (parts.size() != 3) return std::nullopt;
-  bool ok1 = false, ok2 = false, ok3 = false;
-  const int kind = parts[0].toInt(&ok1);
-  play::Spot spot;
-  spot.category = parts[1].toInt(&ok2);
-  spot.index = parts[2].toInt(&ok3);
-  if (!ok1 || !ok2 || !ok3 || kind < 0 || kind > 2) return std::nullopt;
-  spot.kind = static_cast<play::Spot::Kind>(kind);
-  return spot;
+  const QByteArray name = mime->data(QLatin1String(kSpotMime));
+  if (name == "HINT") return play::Spot{play::Spot::HintKey, 0, 0};
+  const int underscore = name.lastIndexOf('_');
+  if (underscore < 0) return std::nullopt;
+  bool ok = false;
+  const int index = name.mid(underscore + 1).toInt(&ok);
+  if (!ok || index < 0 || index > 4) return std::nullopt;
+  const QByteArray base = name.left(underscore);
+  for (int c = 0; c < 5; ++c) {
+    if (base == kCellNames[c]) return play::Spot{play::Spot::AnswerCell, c, index};
+    if (base == kBoxNames[c]) return play::Spot{play::Spot::ChoiceBox, c, index};
+  }
+  return std::nullopt;
 }
 
 SpotLabel::SpotLabel(Shell& shell, play::Spot spot, QWidget* parent)
