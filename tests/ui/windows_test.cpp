@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,6 +70,36 @@ class WindowsTest : public QObject {
     QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 9. "));
     QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "NAMES_2")->text(), QString("KESSIA"));
     QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "Level")->text(), QString("Level 4"));
+  }
+
+  void scoreWindowsOpenFromTheMenusAndShowTheFiles() {
+    qm::test::UiWorld w;
+    for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) qm::test::CopyFixture(f, w.folder.path());
+    w.shell.Start();
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);  // Alice
+    auto* options = w.shell.Window(WindowId::NewPuzzle);
+    QAction* fame = options->findChild<QAction*>("MnuFame");
+    QAction* stat = options->findChild<QAction*>("MnuStat");
+    QVERIFY(fame && stat);
+    fame->trigger();
+    QVERIFY(w.shell.Window(WindowId::HallofFame)->isVisible());
+    QCOMPARE(w.Find<QLabel>(WindowId::HallofFame, "LEVELCAP")->text(), QString("LEVEL: 2"));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::HallofFame, "BEST_SCORE_0")->text(), QString(" 3:07"));
+    QVERIFY(!w.Find<QLineEdit>(WindowId::HallofFame, "WHO_7")->isVisible());
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::HallofFame, "VIEW"), Qt::LeftButton);
+    QVERIFY(w.Find<QLineEdit>(WindowId::HallofFame, "WHO_7")->isVisible());
+    QCOMPARE(w.Find<QLineEdit>(WindowId::HallofFame, "WHO_1")->text(), QString("Alice"));
+    QCOMPARE(w.Find<QPushButton>(WindowId::HallofFame, "VIEW")->text(), QString("VIEW CURRENT LEVEL"));
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::HallofFame, "CLOSE"), Qt::LeftButton);
+    QVERIFY(!w.shell.Window(WindowId::HallofFame)->isVisible());
+    QVERIFY(w.messages.empty());  // no game was solved: no new-game question
+
+    stat->trigger();
+    QVERIFY(w.shell.Window(WindowId::Statistics)->isVisible());
+    QCOMPARE(w.Find<QLineEdit>(WindowId::Statistics, "playo_0")->text(), QString("3"));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::Statistics, "avgp_2")->text(), QString(" 3:07"));
+    QCOMPARE(w.Find<QLabel>(WindowId::Statistics, "Personal")->text(), QString("Alice"));
+    QVERIFY(!w.Find<QLineEdit>(WindowId::Statistics, "playp_0")->isEnabled());
   }
 
   void typedDataIsCheckedAsItIsEntered() {
