@@ -6,6 +6,7 @@
 
 #include "common/features.h"
 #include "common/text.h"
+#include "common/widgets.h"
 #include "game/options.h"
 #include "players/hall_of_fame.h"
 #include "players/statistics.h"
@@ -27,6 +28,16 @@ void GameWindow::Render(const Game& g) {
   for (QWidget* w : children) blockers.push_back(std::make_unique<QSignalBlocker>(w));
   Refresh(g);
   rendering_ = false;
+}
+
+QVBoxLayout* GameWindow::Body(const QColor& colour) {
+  auto* central = new QWidget(this);
+  SetBackground(central, colour);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(16, 12, 16, 12);
+  layout->setSpacing(8);
+  return layout;
 }
 
 void GameWindow::Connect(QAction* action, void (*operation)(Game&)) {

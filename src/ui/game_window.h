@@ -2,6 +2,7 @@
 // What every window of the game shares: it belongs to the shell, renders the game state,
 // and turns closing into the game's own closing rule.
 #include <QMainWindow>
+#include <QVBoxLayout>
 
 #include "common/captions.h"
 #include "game/game_state.h"
@@ -27,6 +28,9 @@ class GameWindow : public QMainWindow {
   virtual void OnActivate() {}
   // Minimised or restored.
   virtual void OnMinimised(bool) {}
+
+  // The window's body in its background colour, with a column layout to fill.
+  QVBoxLayout* Body(const QColor& colour);
 
   // Menu entries that run one game operation.
   void Connect(QAction* action, void (*operation)(Game&));

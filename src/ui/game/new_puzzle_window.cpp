@@ -38,12 +38,8 @@ QButtonGroup* Options(QWidget* frame, QVBoxLayout* layout, Captions& captions,
 NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
     : GameWindow(shell, WindowId::NewPuzzle, "NewPuzzle") {
   setObjectName(QStringLiteral("NewPuzzle"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kLightGrey);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(18, 12, 18, 18);
-  layout->setSpacing(10);
+  auto* layout = Body(kLightGrey);
+  QWidget* central = centralWidget();
 
   auto* top = new QHBoxLayout;
   auto* heading = captions_.Bind(BoldLabel(central, 16), "Heading");

@@ -39,11 +39,8 @@ bool IsNumber(int category) { return category == kAges || category == kHeights |
 GenerateWindow::GenerateWindow(Shell& shell)
     : GameWindow(shell, WindowId::GenerateForm, "GenerateForm") {
   setObjectName(QStringLiteral("GenerateForm"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kLightGrey);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(16, 10, 16, 14);
+  auto* layout = Body(kLightGrey);
+  QWidget* central = centralWidget();
 
   auto* top = new QHBoxLayout;
   instruct_ = new QLabel(central);

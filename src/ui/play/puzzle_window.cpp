@@ -39,12 +39,8 @@ QString CellStyle(int category, bool border) {
 
 PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "Puzzle") {
   setObjectName(QStringLiteral("Puzzle"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kDarkGrey);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(12, 10, 12, 10);
-  layout->setSpacing(8);
+  auto* layout = Body(kDarkGrey);
+  QWidget* central = centralWidget();
 
   // The clue band.
   auto* band = new QHBoxLayout;

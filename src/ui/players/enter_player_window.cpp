@@ -17,12 +17,8 @@ namespace qm::ui {
 EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
     : GameWindow(shell, WindowId::EnterPlayer, "EnterPlayer") {
   setObjectName(QStringLiteral("EnterPlayer"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kLightGrey);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(18, 14, 18, 14);
-  layout->setSpacing(10);
+  auto* layout = Body(kLightGrey);
+  QWidget* central = centralWidget();
   auto* label = captions_.Bind(BoldLabel(central, 11), "Selectp");
   layout->addWidget(label);
   player_ = new QComboBox(central);

@@ -14,11 +14,8 @@ namespace qm::ui {
 HallOfFameWindow::HallOfFameWindow(Shell& shell)
     : GameWindow(shell, WindowId::HallofFame, "HallofFame") {
   setObjectName(QStringLiteral("HallofFame"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kPink);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(18, 12, 18, 12);
+  auto* layout = Body(kPink);
+  QWidget* central = centralWidget();
   layout->addWidget(captions_.Bind(BoldLabel(central, 16), "Label1"), 0, Qt::AlignHCenter);
   levelCap_ = BoldLabel(central, 12);
   levelCap_->setObjectName(QStringLiteral("LEVELCAP"));

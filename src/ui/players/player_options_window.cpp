@@ -18,11 +18,8 @@ namespace qm::ui {
 PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
     : GameWindow(shell, WindowId::PlayerOptions, "PlayerOptions") {
   setObjectName(QStringLiteral("PlayerOptions"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kLightGrey);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(18, 14, 18, 14);
+  auto* layout = Body(kLightGrey);
+  QWidget* central = centralWidget();
 
   auto* top = new QHBoxLayout;
   top->addWidget(captions_.Bind(new QLabel(central), "StartFor"));

@@ -20,11 +20,8 @@ const char* const kHeaders[4] = {"Best", "Avg", "Played", "Won"};
 StatisticsWindow::StatisticsWindow(Shell& shell)
     : GameWindow(shell, WindowId::Statistics, "Statistics") {
   setObjectName(QStringLiteral("Statistics"));
-  auto* central = new QWidget(this);
-  SetBackground(central, kLightBlue);
-  setCentralWidget(central);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(14, 10, 14, 10);
+  auto* layout = Body(kLightBlue);
+  QWidget* central = centralWidget();
   layout->addWidget(captions_.Bind(BoldLabel(central, 16), "Heading"), 0, Qt::AlignHCenter);
 
   auto* grid = new QGridLayout;
