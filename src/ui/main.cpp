@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quillmere"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));
   // The game decides itself when it ends (closing any of its main windows ends it).
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -108,7 +108,6 @@ struct PlayerOptionsState {
   int gridOption = 0;
   int level = 1;
   int dataOption = 0;
-  bool open = false;
 };
 
 struct HallOfFameState {

@@ -142,7 +142,6 @@ void ActivatePlayerOptions(Game& g) {
   g.playerOptions.gridOption = InRange(p.GridPref, 0, 1, 0);
   g.playerOptions.level = InRange(p.DefaultLevel, 1, 10, 1);
   g.playerOptions.dataOption = InRange(p.QuickStartPref, 0, 2, 0);
-  g.playerOptions.open = true;
 }
 
 void PlayerOptionsGridClick(Game& g, int option) {
@@ -159,7 +158,6 @@ void PlayerOptionsOk(Game& g) {
 }
 
 void PlayerOptionsClose(Game& g) {
-  g.playerOptions.open = false;
   ShowWindow(g, WindowId::PlayerOptions, false);
 }
 

@@ -36,11 +36,6 @@ std::optional<std::uintmax_t> RecordFile::Size(FileStatus* status) const {
   return size;
 }
 
-int RecordFile::RecordCount() const {
-  const auto size = Size().value_or(0);
-  return static_cast<int>((size + slot_ - 1) / slot_);
-}
-
 FileStatus RecordFile::Touch() const {
   if (Exists()) {
     std::error_code ec;

@@ -30,8 +30,6 @@ class RecordFile {
   bool Exists() const;
   // Size in bytes; nullopt when the file cannot be examined.
   std::optional<std::uintmax_t> Size(FileStatus* status = nullptr) const;
-  // Number of records, a short last record included.
-  int RecordCount() const;
 
   // Creates the file empty when it is missing (like opening it for random access).
   FileStatus Touch() const;
