@@ -210,6 +210,9 @@ TEST(PersonalData, MissingOrForeignFileIsReported) {
   EXPECT_EQ(w.Last(), "No personal data found");
   EXPECT_EQ(w.ui.messages.back().icon, Icon::Stop);
   EXPECT_EQ(w.game.PersonalDataMissing, "Y");
+  w.game.QuickStartChoice = 2;
+  generator::ActivateDataEntry(w.game);  // the window returning to the front asks no more
+  EXPECT_EQ(w.ui.messages.size(), 1u);
   test::WriteBytes(w.folder.path() / "Ann.sav", std::string(60000, 'z'));
   EXPECT_EQ(generator::LoadPersonalData(w.game), generator::PersonalLoad::Missing);
   EXPECT_EQ(w.ui.messages.size(), 2u);

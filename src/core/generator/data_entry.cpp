@@ -193,6 +193,9 @@ void DataEntryNewGame(Game& g) {
 }
 
 void ActivateDataEntry(Game& g) {
+  // Missing personal data was reported once; the window coming back to the front after that
+  // message must not ask again.
+  if (g.QuickStartChoice == 2 && g.PersonalDataMissing == "Y") return;
   if (FilledFieldCount(g) == 0) ApplyQuickStart(g);
 }
 
