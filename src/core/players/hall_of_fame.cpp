@@ -49,7 +49,7 @@ void ShowCurrentLevel(Game& g) {
   g.fame.who.fill("");
   g.fame.best.fill("");
   for (int i = 0; i < 5; ++i) {
-    g.fame.who[i] = r.FameNames[i + 1];
+    g.fame.who[i] = PlayerName15(r.FameNames[i + 1]);
     g.fame.best[i] = EntryTime(r, i + 1);
   }
   g.fame.allLevels = false;
@@ -180,7 +180,7 @@ void ToggleHallOfFameView(Game& g) {
   for (int i = 0; i <= 10; ++i) {
     FameRec r;
     ReadFame(g, i + 2, r);
-    g.fame.who[i] = r.FameNames[1];
+    g.fame.who[i] = PlayerName15(r.FameNames[1]);
     g.fame.best[i] = EntryTime(r, 1);
   }
   g.fame.allLevels = true;
