@@ -55,5 +55,3 @@ void BM_GenerateLevel(benchmark::State& state) {
 BENCHMARK(BM_GenerateLevel)->DenseRange(1, 10);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -31,7 +31,8 @@ QLabel* WhiteLabel(QWidget* parent, bool bold) {
 }
 
 QString CellStyle(int category, bool border) {
-  return QStringLiteral("background: %1; color: black; %2 font-weight: bold;")
+  // Answer cells keep their upper right corner free for the marker check box.
+  return QStringLiteral("background: %1; color: black; %2 font-weight: bold; padding: 0 14px;")
       .arg(ColourCss(play::CategoryColour(category)),
            border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;"));
 }

@@ -1,0 +1,50 @@
+// How long start-up takes on a folder holding a full player file, a hall of fame and a
+// library of a hundred puzzles: the files are read and listed, nothing is written.
+#include <benchmark/benchmark.h>
+
+#include "game/startup.h"
+#include "records/fame_rec.h"
+#include "records/library_recs.h"
+#include "records/player_rec.h"
+#include "records/record_file.h"
+#include "test_world.h"
+
+namespace {
+
+void FillFolder(const std::filesystem::path& dir) {
+  std::vector<std::pair<int, qm::records::Bytes>> players, fame, sets;
+  players.emplace_back(1, qm::records::FreshGuestRecord("guest").Encode());
+  for (int n = 2; n <= 21; ++n) {
+    players.emplace_back(n, qm::records::FreshPlayerRecord("Player" + std::to_string(n)).Encode());
+  }
+  for (int n = 1; n <= 16; ++n) {
+    qm::records::FameRec r;
+    r.RecIndex = n - 1;
+    fame.emplace_back(n, r.Encode());
+  }
+  for (int n = 1; n <= 100; ++n) {
+    qm::records::PuzzleSetRec r;
+    r.PuzzleNo = n;
+    r.PuzzleName = "Puzzle " + std::to_string(n);
+    sets.emplace_back(n, r.Encode());
+  }
+  qm::records::RecordFile(dir / "PLAYER.TXT", 200).WriteMany(players);
+  qm::records::RecordFile(dir / "HOF.TXT", 200).WriteMany(fame);
+  qm::records::RecordFile(dir / "Puzzles.dat", 933).WriteMany(sets);
+}
+
+void BM_StartUp(benchmark::State& state) {
+  qm::test::TempFolder dir;
+  FillFolder(dir.path());
+  for (auto _ : state) {
+    qm::test::ScriptedUi ui;
+    qm::test::FixedClock clock;
+    qm::test::SeededRandom random;
+    qm::Game game(ui, clock, random, qm::Folders{dir.path(), dir.path() / "A"});
+    qm::StartUp(game);
+    benchmark::DoNotOptimize(game.PlayerNames);
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
