@@ -32,7 +32,7 @@ QLabel* WhiteLabel(QWidget* parent, bool bold) {
 
 QString CellStyle(int category, bool border) {
   // Answer cells keep their upper right corner free for the marker check box.
-  return QStringLiteral("background: %1; color: black; %2 font-weight: bold; padding: 0 14px;")
+  return QStringLiteral("QLabel { background: %1; color: black; %2 font-weight: bold; padding: 0 14px; }")
       .arg(ColourCss(play::CategoryColour(category)),
            border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;"));
 }
@@ -87,7 +87,12 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
       answers_[c][i] = cell;
       auto* marker = new QCheckBox(cell);
       marker->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kMarkerNames[c])).arg(i));
-      marker->setStyleSheet(QStringLiteral("QCheckBox { background: transparent; }"));
+      marker->setStyleSheet(QStringLiteral(
+          "QCheckBox { background: transparent; }"
+          "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid black;"
+          " background: white; }"
+          "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
+          " fx:0.5, fy:0.5, stop:0 black, stop:0.55 black, stop:0.6 white); }"));
       marker->adjustSize();
       marker->move(kCellWidth - marker->width() - 1, 1);
       markers_[c][i] = marker;
