@@ -233,6 +233,11 @@ Answer Say(Game& g, const std::string& text, Icon icon = Icon::None, Buttons but
 // The caption of a control, "Window.Control"; empty when unknown.
 const std::string& Caption(const Game& g, const std::string& key);
 
+// A preference read from a file, used only within its range (else the fallback).
+inline int InRange(int value, int low, int high, int fallback) {
+  return value >= low && value <= high ? value : fallback;
+}
+
 // Pads or cuts a player name to the 15 characters it is kept in.
 std::string PlayerName15(const std::string& name);
 

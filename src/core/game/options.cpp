@@ -17,16 +17,12 @@ void ChooseStandard(Game& g) {
   g.options.deleteEnabled = false;
   g.options.renameEnabled = false;
   g.options.levelROVisible = false;
-  g.options.level = g.PlayerRec.DefaultLevel >= 1 && g.PlayerRec.DefaultLevel <= 10
-                        ? g.PlayerRec.DefaultLevel
-                        : 1;
+  g.options.level = InRange(g.PlayerRec.DefaultLevel, 1, 10, 1);
   g.NumPositions = 5;
   g.NumCategories = 5;
   g.options.quickStartEnabled = true;
   g.options.setInfoVisible = false;
-  OptionsDataClick(g, g.PlayerRec.QuickStartPref >= 0 && g.PlayerRec.QuickStartPref <= 2
-                          ? g.PlayerRec.QuickStartPref
-                          : 0);
+  OptionsDataClick(g, InRange(g.PlayerRec.QuickStartPref, 0, 2, 0));
   g.CategoryNames = kStandardCategories;
   ApplyCategoryCaptions(g);
   for (int i = 0; i < 5; ++i) g.play.columnHeadings[i] = std::to_string(i + 1);

@@ -26,11 +26,6 @@ int FindPlayer(const Game& g, const std::string& name15) {
   return it == g.PlayerNames.end() ? -1 : static_cast<int>(it - g.PlayerNames.begin());
 }
 
-// A preference read from the file is used only within its range.
-int InRange(int value, int low, int high, int fallback) {
-  return value >= low && value <= high ? value : fallback;
-}
-
 void AddNewPlayer(Game& g) {
   g.PlayerNames.push_back(g.CurPlayer);
   g.PlayerRecNos.push_back(g.NextPlayerRec);

@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <QRadioButton>
+
 namespace qm::ui {
 
 QMenu* Captions::Menu(QMenuBar* bar, const std::string& name) {
@@ -32,6 +34,17 @@ QAction* Captions::Action(QWidget* parent, const std::string& name, const QKeySe
 
 void Captions::Apply(const Game& g) const {
   for (const auto& e : entries_) e.set(Q(Caption(g, e.key)));
+}
+
+QButtonGroup* OptionButtons(QWidget* frame, QVBoxLayout* layout, Captions& captions,
+                            const std::string& prefix, int count) {
+  auto* group = new QButtonGroup(frame);
+  for (int i = 0; i < count; ++i) {
+    auto* button = captions.Bind(new QRadioButton(frame), prefix + std::to_string(i));
+    group->addButton(button, i);
+    layout->addWidget(button);
+  }
+  return group;
 }
 
 }  // namespace qm::ui

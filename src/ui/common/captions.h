@@ -2,6 +2,8 @@
 // Ties widgets and menu entries to their captions in the game's caption table, so that a
 // change of the interface texts shows at the next refresh.
 #include <QAction>
+#include <QButtonGroup>
+#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,5 +52,9 @@ class Captions {
   std::string window_;
   std::vector<Entry> entries_;
 };
+
+// A frame's option buttons "<prefix>0".."<prefix>count-1", captioned and numbered.
+QButtonGroup* OptionButtons(QWidget* frame, QVBoxLayout* layout, Captions& captions,
+                            const std::string& prefix, int count);
 
 }  // namespace qm::ui

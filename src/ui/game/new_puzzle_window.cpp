@@ -22,18 +22,6 @@
 
 namespace qm::ui {
 
-namespace {
-QButtonGroup* Options(QWidget* frame, QVBoxLayout* layout, Captions& captions,
-                      const std::string& prefix, int count) {
-  auto* group = new QButtonGroup(frame);
-  for (int i = 0; i < count; ++i) {
-    auto* button = captions.Bind(new QRadioButton(frame), prefix + std::to_string(i));
-    group->addButton(button, i);
-    layout->addWidget(button);
-  }
-  return group;
-}
-}  // namespace
 
 NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
     : GameWindow(shell, WindowId::NewPuzzle, "NewPuzzle") {
@@ -89,11 +77,11 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   auto* frames = new QHBoxLayout;
   auto* dataFrame = captions_.Bind(new QGroupBox(central), "DataFrame");
   auto* dataLayout = new QVBoxLayout(dataFrame);
-  data_ = Options(dataFrame, dataLayout, captions_, "Data", 3);
+  data_ = OptionButtons(dataFrame, dataLayout, captions_, "Data", 3);
   dataFrame_ = dataFrame;
   auto* gridFrame = captions_.Bind(new QGroupBox(central), "GridFrame");
   auto* gridLayout = new QVBoxLayout(gridFrame);
-  grid_ = Options(gridFrame, gridLayout, captions_, "Grid", 2);
+  grid_ = OptionButtons(gridFrame, gridLayout, captions_, "Grid", 2);
   gridLayout->addStretch();
   frames->addWidget(dataFrame);
   frames->addWidget(gridFrame);

@@ -30,21 +30,11 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   auto* frames = new QHBoxLayout;
   auto* gridFrame = captions_.Bind(new QGroupBox(central), "GridFrame");
   auto* gridLayout = new QVBoxLayout(gridFrame);
-  grid_ = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* b = captions_.Bind(new QRadioButton(gridFrame), "Grid" + std::to_string(i));
-    grid_->addButton(b, i);
-    gridLayout->addWidget(b);
-  }
+  grid_ = OptionButtons(gridFrame, gridLayout, captions_, "Grid", 2);
   gridLayout->addStretch();
   auto* dataFrame = captions_.Bind(new QGroupBox(central), "DataFrame");
   auto* dataLayout = new QVBoxLayout(dataFrame);
-  data_ = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    auto* b = captions_.Bind(new QRadioButton(dataFrame), "Data" + std::to_string(i));
-    data_->addButton(b, i);
-    dataLayout->addWidget(b);
-  }
+  data_ = OptionButtons(dataFrame, dataLayout, captions_, "Data", 3);
   frames->addWidget(gridFrame);
   frames->addWidget(dataFrame);
   layout->addLayout(frames);
