@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "game/game_state.h"
-#include "generator/clues.h"
-#include "generator/data_entry.h"
-#include "generator/generate.h"
+#include "core/game/game_state.h"
+#include "core/generator/clues.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/generate.h"
 
 namespace {
 

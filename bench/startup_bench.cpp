@@ -2,11 +2,11 @@
 // library of a hundred puzzles: the files are read and listed, nothing is written.
 #include <benchmark/benchmark.h>
 
-#include "game/startup.h"
-#include "records/fame_rec.h"
-#include "records/library_recs.h"
-#include "records/player_rec.h"
-#include "records/record_file.h"
+#include "core/game/startup.h"
+#include "core/records/fame_rec.h"
+#include "core/records/library_recs.h"
+#include "core/records/player_rec.h"
+#include "core/records/record_file.h"
 #include "test_world.h"
 
 namespace {

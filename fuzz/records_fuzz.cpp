@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/fame_rec.h"
-#include "records/library_recs.h"
-#include "records/player_rec.h"
-#include "records/saved_game_rec.h"
+#include "core/records/fame_rec.h"
+#include "core/records/library_recs.h"
+#include "core/records/player_rec.h"
+#include "core/records/saved_game_rec.h"
 
 namespace {
 template <typename Rec>

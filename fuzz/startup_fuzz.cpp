@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/startup.h"
-#include "generator/personal_data.h"
-#include "players/player_selection.h"
-#include "players/statistics.h"
+#include "core/game/startup.h"
+#include "core/generator/personal_data.h"
+#include "core/players/player_selection.h"
+#include "core/players/statistics.h"
 #include "test_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,16 +1,16 @@
-#include "game_window.h"
+#include "ui/game_window.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "game/options.h"
-#include "players/hall_of_fame.h"
-#include "players/statistics.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/game/options.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/statistics.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QVBoxLayout>
 
-#include "common/captions.h"
-#include "game/game_state.h"
+#include "ui/common/captions.h"
+#include "core/game/game_state.h"
 
 namespace qm::ui {
 

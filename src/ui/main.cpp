@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "shell.h"
+#include "ui/shell.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

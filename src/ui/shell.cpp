@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,17 +7,17 @@
 #include <QTime>
 #include <chrono>
 
-#include "common/text.h"
-#include "game/startup.h"
-#include "game_window.h"
-#include "generator/generate_window.h"
-#include "game/new_puzzle_window.h"
-#include "play/clock.h"
-#include "play/puzzle_window.h"
-#include "players/enter_player_window.h"
-#include "players/hall_of_fame_window.h"
-#include "players/player_options_window.h"
-#include "players/statistics_window.h"
+#include "ui/common/text.h"
+#include "core/game/startup.h"
+#include "ui/game_window.h"
+#include "ui/generator/generate_window.h"
+#include "ui/game/new_puzzle_window.h"
+#include "core/play/clock.h"
+#include "ui/play/puzzle_window.h"
+#include "ui/players/enter_player_window.h"
+#include "ui/players/hall_of_fame_window.h"
+#include "ui/players/player_options_window.h"
+#include "ui/players/statistics_window.h"
 
 namespace qm::ui {
 

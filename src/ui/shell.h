@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::ui {
 

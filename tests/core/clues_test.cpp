@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "generator/clues.h"
+#include "core/generator/clues.h"
 #include "test_world.h"
 
 namespace qm {

@@ -1,12 +1,12 @@
 // The data of five people: range, duplicate and ambiguity checks, quick-start data.
 #include <gtest/gtest.h>
 
-#include "game/startup.h"
-#include "game/text_tables.h"
-#include "generator/data_entry.h"
-#include "generator/personal_data.h"
-#include "players/player_selection.h"
-#include "records/saved_game_rec.h"
+#include "core/game/startup.h"
+#include "core/game/text_tables.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/personal_data.h"
+#include "core/players/player_selection.h"
+#include "core/records/saved_game_rec.h"
 #include "test_world.h"
 
 namespace qm {

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "game/options.h"
-#include "game/startup.h"
-#include "game/text_tables.h"
-#include "generator/data_entry.h"
-#include "players/hall_of_fame.h"
-#include "generator/generate.h"
-#include "play/answer_grid.h"
-#include "play/clock.h"
-#include "play/game_flow.h"
-#include "players/player_selection.h"
-#include "records/fame_rec.h"
-#include "records/player_rec.h"
-#include "records/record_file.h"
+#include "core/game/options.h"
+#include "core/game/startup.h"
+#include "core/game/text_tables.h"
+#include "core/generator/data_entry.h"
+#include "core/players/hall_of_fame.h"
+#include "core/generator/generate.h"
+#include "core/play/answer_grid.h"
+#include "core/play/clock.h"
+#include "core/play/game_flow.h"
+#include "core/players/player_selection.h"
+#include "core/records/fame_rec.h"
+#include "core/records/player_rec.h"
+#include "core/records/record_file.h"
 #include "test_world.h"
 
 namespace qm {

@@ -1,15 +1,15 @@
 // Choosing, adding and deleting players, their options, and the results they collect.
 #include <gtest/gtest.h>
 
-#include "game/startup.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
-#include "players/player_selection.h"
-#include "players/statistics.h"
-#include "records/record_file.h"
-#include "records/fame_rec.h"
-#include "records/fields.h"
-#include "records/player_rec.h"
+#include "core/game/startup.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
+#include "core/players/player_selection.h"
+#include "core/players/statistics.h"
+#include "core/records/record_file.h"
+#include "core/records/fame_rec.h"
+#include "core/records/fields.h"
+#include "core/records/player_rec.h"
 #include "test_world.h"
 
 namespace qm {

@@ -1,12 +1,12 @@
 // Every record layout against the reference files, byte for byte.
 #include <gtest/gtest.h>
 
-#include "records/fame_rec.h"
-#include "records/fields.h"
-#include "records/library_recs.h"
-#include "records/player_rec.h"
-#include "records/record_file.h"
-#include "records/saved_game_rec.h"
+#include "core/records/fame_rec.h"
+#include "core/records/fields.h"
+#include "core/records/library_recs.h"
+#include "core/records/player_rec.h"
+#include "core/records/record_file.h"
+#include "core/records/saved_game_rec.h"
 #include "test_world.h"
 
 namespace qm {

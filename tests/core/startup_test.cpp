@@ -1,11 +1,11 @@
 // Start-up in the working folder: which files appear, with which bytes, and what is listed.
 #include <gtest/gtest.h>
 
-#include "game/options.h"
-#include "game/startup.h"
-#include "records/fame_rec.h"
-#include "records/library_recs.h"
-#include "records/player_rec.h"
+#include "core/game/options.h"
+#include "core/game/startup.h"
+#include "core/records/fame_rec.h"
+#include "core/records/library_recs.h"
+#include "core/records/player_rec.h"
 #include "test_world.h"
 
 namespace qm {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::test {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <deque>
 
-#include "shell.h"
+#include "ui/shell.h"
 #include "test_world.h"
 
 namespace qm::test {

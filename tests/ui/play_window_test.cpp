@@ -4,11 +4,11 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "game/options.h"
-#include "game_window.h"
-#include "play/answer_grid.h"
-#include "play/spot_label.h"
-#include "players/player_selection.h"
+#include "core/game/options.h"
+#include "ui/game_window.h"
+#include "core/play/answer_grid.h"
+#include "ui/play/spot_label.h"
+#include "core/players/player_selection.h"
 #include "ui_world.h"
 
 using qm::WindowId;

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "game_window.h"
-#include "records/player_rec.h"
+#include "ui/game_window.h"
+#include "core/records/player_rec.h"
 #include "ui_world.h"
 
 using qm::WindowId;

@@ -1,6 +1,6 @@
-#include "game/data_files.h"
+#include "core/game/data_files.h"
 
-#include "game/text_tables.h"
+#include "core/game/text_tables.h"
 
 namespace qm {
 

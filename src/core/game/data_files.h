@@ -2,8 +2,8 @@
 // The game's data files in the working folder, and how their failures reach the player.
 #include <string>
 
-#include "game/game_state.h"
-#include "records/record_file.h"
+#include "core/game/game_state.h"
+#include "core/records/record_file.h"
 
 namespace qm {
 

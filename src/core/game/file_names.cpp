@@ -1,4 +1,4 @@
-#include "game/file_names.h"
+#include "core/game/file_names.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
-#include "game/text_tables.h"
-#include "records/fields.h"
+#include "core/game/text_tables.h"
+#include "core/records/fields.h"
 
 namespace qm {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/interfaces.h"
-#include "records/fame_rec.h"
-#include "records/library_recs.h"
-#include "records/player_rec.h"
+#include "core/game/interfaces.h"
+#include "core/records/fame_rec.h"
+#include "core/records/library_recs.h"
+#include "core/records/player_rec.h"
 
 namespace qm {
 

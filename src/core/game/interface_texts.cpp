@@ -1,10 +1,10 @@
-#include "game/interface_texts.h"
+#include "core/game/interface_texts.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "game/text_tables.h"
+#include "core/game/text_tables.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
-#include "game/options.h"
+#include "core/game/options.h"
 
-#include "game/data_files.h"
-#include "generator/choices.h"
-#include "generator/data_entry.h"
-#include "generator/generate.h"
-#include "records/fields.h"
+#include "core/game/data_files.h"
+#include "core/generator/choices.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/generate.h"
+#include "core/records/fields.h"
 
 namespace qm {
 

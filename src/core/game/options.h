@@ -1,6 +1,6 @@
 #pragma once
 // The options window: puzzle choice, quick-start and grid options, Generate Puzzle, closing.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
-#include "game/startup.h"
+#include "core/game/startup.h"
 
-#include "game/data_files.h"
-#include "game/interface_texts.h"
-#include "generator/data_entry.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
-#include "records/fields.h"
+#include "core/game/data_files.h"
+#include "core/game/interface_texts.h"
+#include "core/generator/data_entry.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
+#include "core/records/fields.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm {
 

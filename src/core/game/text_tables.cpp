@@ -1,4 +1,4 @@
-#include "game/text_tables.h"
+#include "core/game/text_tables.h"
 
 namespace qm::text {
 

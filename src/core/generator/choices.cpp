@@ -1,6 +1,6 @@
-#include "generator/choices.h"
+#include "core/generator/choices.h"
 
-#include "game/text_tables.h"
+#include "core/game/text_tables.h"
 
 namespace qm::generator {
 

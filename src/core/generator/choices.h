@@ -1,6 +1,6 @@
 #pragma once
 // The two choices that shape a game: the level and the logic grid.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::generator {
 

@@ -3,9 +3,9 @@
 // number (1..5), the number writers, and storing a template's two texts.
 #include <string>
 
-#include "game/game_state.h"
-#include "game/text_tables.h"
-#include "generator/data_entry.h"
+#include "core/game/game_state.h"
+#include "core/game/text_tables.h"
+#include "core/generator/data_entry.h"
 
 namespace qm::generator {
 

@@ -1,6 +1,6 @@
-#include "generator/clues.h"
+#include "core/generator/clues.h"
 
-#include "generator/clue_builder.h"
+#include "core/generator/clue_builder.h"
 
 namespace qm::generator {
 

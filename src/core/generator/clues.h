@@ -1,6 +1,6 @@
 #pragma once
 // The clue builders of the ten levels.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::generator {
 

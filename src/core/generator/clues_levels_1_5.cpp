@@ -2,7 +2,7 @@
 // the puzzle is new each time because the Solution is shuffled.
 #include <cmath>
 
-#include "generator/clue_builder.h"
+#include "core/generator/clue_builder.h"
 
 namespace qm::generator {
 

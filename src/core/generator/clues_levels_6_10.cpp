@@ -1,7 +1,7 @@
 // Clue templates of levels 6 to 10: fewer plain facts, more relations between people.
 #include <cmath>
 
-#include "generator/clue_builder.h"
+#include "core/generator/clue_builder.h"
 
 namespace qm::generator {
 

@@ -1,11 +1,11 @@
-#include "generator/data_entry.h"
+#include "core/generator/data_entry.h"
 
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include "game/text_tables.h"
-#include "generator/personal_data.h"
+#include "core/game/text_tables.h"
+#include "core/generator/personal_data.h"
 
 namespace qm::generator {
 

@@ -3,7 +3,7 @@
 // built-in quick-start data.
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::generator {
 

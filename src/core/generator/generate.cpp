@@ -1,13 +1,13 @@
-#include "generator/generate.h"
+#include "core/generator/generate.h"
 
-#include "game/interface_texts.h"
-#include "game/text_tables.h"
-#include "generator/clues.h"
-#include "generator/data_entry.h"
-#include "play/clock.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
-#include "records/fields.h"
+#include "core/game/interface_texts.h"
+#include "core/game/text_tables.h"
+#include "core/generator/clues.h"
+#include "core/generator/data_entry.h"
+#include "core/play/clock.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
+#include "core/records/fields.h"
 
 namespace qm::generator {
 

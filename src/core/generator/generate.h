@@ -1,6 +1,6 @@
 #pragma once
 // Generation: from the data of five people to a game in play.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::generator {
 

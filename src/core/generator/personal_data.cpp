@@ -1,14 +1,14 @@
-#include "generator/personal_data.h"
+#include "core/generator/personal_data.h"
 
-#include "game/data_files.h"
-#include "game/file_names.h"
-#include "game/text_tables.h"
-#include "generator/data_entry.h"
-#include "generator/generate.h"
-#include "play/clock.h"
-#include "records/fields.h"
-#include "records/record_file.h"
-#include "records/saved_game_rec.h"
+#include "core/game/data_files.h"
+#include "core/game/file_names.h"
+#include "core/game/text_tables.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/generate.h"
+#include "core/play/clock.h"
+#include "core/records/fields.h"
+#include "core/records/record_file.h"
+#include "core/records/saved_game_rec.h"
 
 namespace qm::generator {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::generator {
 

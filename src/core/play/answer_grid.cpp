@@ -1,8 +1,8 @@
-#include "play/answer_grid.h"
+#include "core/play/answer_grid.h"
 
-#include "game/text_tables.h"
-#include "play/clock.h"
-#include "play/game_flow.h"
+#include "core/game/text_tables.h"
+#include "core/play/clock.h"
+#include "core/play/game_flow.h"
 
 namespace qm::play {
 

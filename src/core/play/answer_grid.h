@@ -1,7 +1,7 @@
 #pragma once
 // Drag and drop on the play window: values between answer cells and choice boxes, and the
 // hint key.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::play {
 

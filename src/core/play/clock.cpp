@@ -1,4 +1,4 @@
-#include "play/clock.h"
+#include "core/play/clock.h"
 
 namespace qm::play {
 

@@ -2,7 +2,7 @@
 // The one-second game clock.
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::play {
 

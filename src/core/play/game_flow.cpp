@@ -1,11 +1,11 @@
-#include "play/game_flow.h"
+#include "core/play/game_flow.h"
 
-#include "game/interface_texts.h"
-#include "game/text_tables.h"
-#include "generator/generate.h"
-#include "play/clock.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
+#include "core/game/interface_texts.h"
+#include "core/game/text_tables.h"
+#include "core/generator/generate.h"
+#include "core/play/clock.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
 
 namespace qm::play {
 

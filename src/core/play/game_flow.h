@@ -1,7 +1,7 @@
 #pragma once
 // The referee of a game in progress: checking, completion, score check, give-up, replays,
 // pause, New Game.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::play {
 

@@ -1,11 +1,11 @@
-#include "players/hall_of_fame.h"
+#include "core/players/hall_of_fame.h"
 
-#include "game/data_files.h"
-#include "game/interface_texts.h"
-#include "game/text_tables.h"
-#include "play/game_flow.h"
-#include "players/player_file.h"
-#include "records/fields.h"
+#include "core/game/data_files.h"
+#include "core/game/interface_texts.h"
+#include "core/game/text_tables.h"
+#include "core/play/game_flow.h"
+#include "core/players/player_file.h"
+#include "core/records/fields.h"
 
 namespace qm::players {
 

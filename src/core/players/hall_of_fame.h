@@ -2,7 +2,7 @@
 // HOF.TXT: the program-wide counters, averages and the top five of every level.
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::players {
 

@@ -1,10 +1,10 @@
-#include "players/player_file.h"
+#include "core/players/player_file.h"
 
 #include <cmath>
 
-#include "game/data_files.h"
-#include "game/text_tables.h"
-#include "records/fields.h"
+#include "core/game/data_files.h"
+#include "core/game/text_tables.h"
+#include "core/records/fields.h"
 
 namespace qm::players {
 

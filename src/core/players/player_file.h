@@ -1,6 +1,6 @@
 #pragma once
 // PLAYER.TXT: the list of players, and the updates of a player's results.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::players {
 

@@ -1,14 +1,14 @@
-#include "players/player_selection.h"
+#include "core/players/player_selection.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "game/options.h"
-#include "game/text_tables.h"
-#include "generator/choices.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
-#include "records/fields.h"
+#include "core/game/options.h"
+#include "core/game/text_tables.h"
+#include "core/generator/choices.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
+#include "core/records/fields.h"
 
 namespace qm::players {
 

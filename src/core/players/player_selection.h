@@ -1,6 +1,6 @@
 #pragma once
 // The player selection window and the player options window.
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::players {
 

@@ -1,9 +1,9 @@
-#include "players/statistics.h"
+#include "core/players/statistics.h"
 
-#include "game/data_files.h"
-#include "game/interface_texts.h"
-#include "players/hall_of_fame.h"
-#include "players/player_file.h"
+#include "core/game/data_files.h"
+#include "core/game/interface_texts.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_file.h"
 
 namespace qm::players {
 

@@ -1,4 +1,4 @@
-#include "records/fame_rec.h"
+#include "core/records/fame_rec.h"
 
 namespace qm::records {
 

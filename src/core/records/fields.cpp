@@ -1,4 +1,4 @@
-#include "records/fields.h"
+#include "core/records/fields.h"
 
 #include <bit>
 #include <cstring>

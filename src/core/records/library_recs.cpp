@@ -1,4 +1,4 @@
-#include "records/library_recs.h"
+#include "core/records/library_recs.h"
 
 #include <algorithm>
 

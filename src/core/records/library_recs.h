@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "records/fields.h"
+#include "core/records/fields.h"
 
 namespace qm::records {
 

@@ -1,4 +1,4 @@
-#include "records/player_rec.h"
+#include "core/records/player_rec.h"
 
 namespace qm::records {
 

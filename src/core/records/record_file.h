@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/fields.h"
+#include "core/records/fields.h"
 
 namespace qm::records {
 

@@ -1,4 +1,4 @@
-#include "records/saved_game_rec.h"
+#include "core/records/saved_game_rec.h"
 
 namespace qm::records {
 

@@ -1,6 +1,6 @@
-#include "common/captions.h"
+#include "ui/common/captions.h"
 
-#include "common/text.h"
+#include "ui/common/text.h"
 
 #include <QRadioButton>
 

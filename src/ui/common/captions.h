@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game/game_state.h"
 
 namespace qm::ui {
 

@@ -1,4 +1,4 @@
-#include "common/widgets.h"
+#include "ui/common/widgets.h"
 
 #include <QPalette>
 

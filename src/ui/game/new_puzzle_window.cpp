@@ -1,4 +1,4 @@
-#include "game/new_puzzle_window.h"
+#include "ui/game/new_puzzle_window.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,15 +10,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "game/options.h"
-#include "game/text_tables.h"
-#include "players/hall_of_fame.h"
-#include "players/player_selection.h"
-#include "players/statistics.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/game/options.h"
+#include "core/game/text_tables.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_selection.h"
+#include "core/players/statistics.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

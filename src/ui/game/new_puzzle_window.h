@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 

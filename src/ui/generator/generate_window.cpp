@@ -1,4 +1,4 @@
-#include "generator/generate_window.h"
+#include "ui/generator/generate_window.h"
 
 #include <QActionGroup>
 #include <QFocusEvent>
@@ -9,18 +9,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "game/options.h"
-#include "generator/choices.h"
-#include "generator/data_entry.h"
-#include "generator/generate.h"
-#include "generator/personal_data.h"
-#include "players/hall_of_fame.h"
-#include "players/player_selection.h"
-#include "players/statistics.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/game/options.h"
+#include "core/generator/choices.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/generate.h"
+#include "core/generator/personal_data.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/player_selection.h"
+#include "core/players/statistics.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 

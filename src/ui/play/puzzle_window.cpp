@@ -1,20 +1,20 @@
-#include "play/puzzle_window.h"
+#include "ui/play/puzzle_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "game/options.h"
-#include "play/answer_grid.h"
-#include "play/clock.h"
-#include "play/game_flow.h"
-#include "players/hall_of_fame.h"
-#include "players/statistics.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/game/options.h"
+#include "core/play/answer_grid.h"
+#include "core/play/clock.h"
+#include "core/play/game_flow.h"
+#include "core/players/hall_of_fame.h"
+#include "core/players/statistics.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

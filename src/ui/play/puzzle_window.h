@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <array>
 
-#include "game_window.h"
-#include "play/spot_label.h"
+#include "ui/game_window.h"
+#include "ui/play/spot_label.h"
 
 namespace qm::ui {
 

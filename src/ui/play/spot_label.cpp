@@ -1,4 +1,4 @@
-#include "play/spot_label.h"
+#include "ui/play/spot_label.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "shell.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <optional>
 
-#include "play/answer_grid.h"
+#include "core/play/answer_grid.h"
 
 namespace qm::ui {
 

@@ -1,4 +1,4 @@
-#include "players/enter_player_window.h"
+#include "ui/players/enter_player_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "players/player_selection.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/players/player_selection.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QComboBox>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 

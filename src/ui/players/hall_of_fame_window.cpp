@@ -1,13 +1,13 @@
-#include "players/hall_of_fame_window.h"
+#include "ui/players/hall_of_fame_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "common/text.h"
-#include "common/widgets.h"
-#include "players/hall_of_fame.h"
-#include "shell.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/players/hall_of_fame.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

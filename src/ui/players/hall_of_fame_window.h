@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 

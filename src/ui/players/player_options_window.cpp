@@ -1,4 +1,4 @@
-#include "players/player_options_window.h"
+#include "ui/players/player_options_window.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/features.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "players/player_selection.h"
-#include "shell.h"
+#include "ui/common/features.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "core/players/player_selection.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

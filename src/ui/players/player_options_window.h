@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 

@@ -1,13 +1,13 @@
-#include "players/statistics_window.h"
+#include "ui/players/statistics_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/text.h"
-#include "common/widgets.h"
-#include "shell.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "ui/shell.h"
 
 namespace qm::ui {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "game_window.h"
+#include "ui/game_window.h"
 
 namespace qm::ui {
 
