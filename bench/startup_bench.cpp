@@ -2,7 +2,7 @@
 // library of a hundred puzzles: the files are read and listed, nothing is written.
 #include <benchmark/benchmark.h>
 
-#include "core/game/startup.h"
+#include "core/session/startup.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
@@ -41,7 +41,7 @@ void BM_StartUp(benchmark::State& state) {
     qm::test::FixedClock clock;
     qm::test::SeededRandom random;
     qm::Game game(ui, clock, random, qm::Folders{dir.path(), dir.path() / "A"});
-    qm::StartUp(game);
+    qm::session::StartUp(game);
     benchmark::DoNotOptimize(game.PlayerNames);
   }
 }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game/startup.h"
+#include "core/session/startup.h"
 #include "core/generator/personal_data.h"
-#include "core/players/player_selection.h"
-#include "core/players/statistics.h"
+#include "core/session/players.h"
+#include "core/session/scores.h"
 #include "test_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cut == std::string::npos) break;
     start = cut + 3;
   }
-  qm::StartUp(w.game);
+  qm::session::StartUp(w.game);
   w.game.enterPlayer.box = "Fuzz";
-  qm::players::EnterPlayerOk(w.game);
-  qm::players::LoadStatistics(w.game);
+  qm::session::EnterPlayerOk(w.game);
+  qm::session::LoadStatistics(w.game);
   qm::generator::LoadPersonalData(w.game);
   return 0;
 }

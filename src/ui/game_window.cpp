@@ -7,9 +7,8 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/game/options.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/statistics.h"
+#include "core/session/options.h"
+#include "core/session/scores.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -51,8 +50,8 @@ void GameWindow::AddScoreMenu(const std::string& menu, QAction* first) {
   QAction* stat = captions_.Action(this, "MnuStat");
   scores->addAction(fame);
   scores->addAction(stat);
-  Connect(fame, players::ShowHallOfFame);
-  Connect(stat, players::ShowStatistics);
+  Connect(fame, session::ShowHallOfFame);
+  Connect(stat, session::ShowStatistics);
 }
 
 void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
@@ -69,7 +68,7 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   for (QAction* a : {howTo, tutor, aboutBox}) a->setEnabled(kHelpReady);
 }
 
-void GameWindow::OnClose() { shell_.Run([](Game& g) { ExitGame(g); }); }
+void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   if (shell_.quitting()) {

@@ -5,10 +5,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
+#include <algorithm>
 #include <chrono>
 
 #include "ui/common/text.h"
-#include "core/game/startup.h"
+#include "core/session/startup.h"
 #include "ui/game_window.h"
 #include "ui/generator/generate_window.h"
 #include "ui/game/new_puzzle_window.h"
@@ -50,21 +51,38 @@ Shell::~Shell() {
   for (GameWindow* w : windows_) delete w;
 }
 
-void Shell::Start() { Run([](Game& g) { StartUp(g); }); }
+void Shell::Start() { Run([](Game& g) { session::StartUp(g); }); }
 
 void Shell::Refresh() {
+  const std::vector<WindowId> shows = std::move(pendingShows_);
+  pendingShows_.clear();
   for (GameWindow* w : windows_) {
-    if (w && w->isVisible()) w->Render(game_);
+    if (!w) continue;
+    const bool pending = std::find(shows.begin(), shows.end(), w->id()) != shows.end();
+    if (w->isVisible() || pending) w->Render(game_);
+  }
+  for (WindowId id : shows) {
+    GameWindow* w = Window(id);
+    if (!w || !game_.visible[static_cast<int>(id)]) continue;
+    w->show();
+    w->raise();
+    w->activateWindow();
   }
   if (game_.timerEnabled && !timer_.isActive()) timer_.start();
   if (!game_.timerEnabled && timer_.isActive()) timer_.stop();
 }
 
-void Shell::Tick() { Run([](Game& g) { play::ClockTick(g); }); }
+void Shell::Tick() {
+  // A tick that finds a core call on the stack (a message box is up) is dropped rather than
+  // run inside it.
+  if (running_ > 0) return;
+  Run([](Game& g) { play::ClockTick(g); });
+}
 
 Answer Shell::Message(const std::string& text, const std::string& title, Icon icon,
                       Buttons buttons) {
-  if (game_.timerEnabled != timer_.isActive()) Refresh();
+  // The windows behind the box show what the operation has done so far.
+  Refresh();
   if (messageHook) return messageHook(text, title, icon, buttons);
   QMessageBox::Icon qicon = QMessageBox::NoIcon;
   switch (icon) {
@@ -92,11 +110,10 @@ void Shell::Beep() { QApplication::beep(); }
 void Shell::ShowWindow(WindowId id, bool visible) {
   GameWindow* w = Window(id);
   if (!w) return;
+  pendingShows_.erase(std::remove(pendingShows_.begin(), pendingShows_.end(), id),
+                      pendingShows_.end());
   if (visible) {
-    w->Render(game_);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    pendingShows_.push_back(id);
   } else {
     w->hide();
   }
@@ -114,6 +131,7 @@ int Shell::ScreenWidthTwips() const {
 
 void Shell::Quit() {
   quitting_ = true;
+  pendingShows_.clear();
   timer_.stop();
   for (GameWindow* w : windows_) {
     if (w) w->hide();

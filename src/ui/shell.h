@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "core/game/game_state.h"
 
@@ -38,11 +39,16 @@ class Shell : public QObject, public Ui {
   // Loads the options window: the whole start-up.
   void Start();
 
+  // One core call for one window event; the windows show its outcome once it returns.
   template <typename F>
   void Run(F&& f) {
+    ++running_;
     f(game_);
+    --running_;
     Refresh();
   }
+  // Renders every visible window, shows the windows the core asked for, and runs or stops
+  // the clock timer as the core says.
   void Refresh();
 
   GameWindow* Window(WindowId id) const { return windows_[static_cast<int>(id)]; }
@@ -71,6 +77,11 @@ class Shell : public QObject, public Ui {
   QTimer timer_;
   std::array<GameWindow*, static_cast<int>(WindowId::kCount)> windows_{};
   bool quitting_ = false;
+  // Core calls on the stack: a clock tick waits for none of them, it is dropped.
+  int running_ = 0;
+  // Windows the core showed during the current call, in order; they appear when it ends
+  // (or when a message box opens), already showing the state it reached.
+  std::vector<WindowId> pendingShows_;
 };
 
 }  // namespace qm::ui

@@ -1,21 +1,22 @@
 // The data of five people: range, duplicate and ambiguity checks, quick-start data.
 #include <gtest/gtest.h>
 
-#include "core/game/startup.h"
+#include "core/session/new_game.h"
+#include "core/session/startup.h"
 #include "core/game/text_tables.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/personal_data.h"
-#include "core/players/player_selection.h"
+#include "core/session/players.h"
 #include "core/records/saved_game_rec.h"
 #include "test_world.h"
 
 namespace qm {
 namespace {
 
-using generator::SetField;
+using session::SetField;
 
 struct Entry : test::World {
-  Entry() { StartUp(game); game.ui.StateChanged(); }
+  Entry() { session::StartUp(game); game.ui.StateChanged(); }
   void Column(int category, const Row5& values) {
     for (int r = 0; r < 5; ++r) SetField(game, category, r, values[r]);
   }
@@ -53,17 +54,17 @@ TEST(DataEntry, OutOfRangeNumbersAreRefusedAndEmptied) {
 
 TEST(DataEntry, NumberBoxesTakeDigitsOnly) {
   Entry w;
-  EXPECT_TRUE(generator::AcceptNumberKey(w.game, '7'));
-  EXPECT_FALSE(generator::AcceptNumberKey(w.game, 'a'));
-  EXPECT_FALSE(generator::AcceptNumberKey(w.game, '\b'));
+  EXPECT_TRUE(session::AcceptNumberKey(w.game, '7'));
+  EXPECT_FALSE(session::AcceptNumberKey(w.game, 'a'));
+  EXPECT_FALSE(session::AcceptNumberKey(w.game, '\b'));
   EXPECT_EQ(w.ui.beeps, 2);
 }
 
 TEST(DataEntry, ScrollBarsWriteTheirBoxes) {
   Entry w;
-  generator::ScrollMoved(w.game, kAges, 3, 12);
+  session::ScrollMoved(w.game, kAges, 3, 12);
   EXPECT_EQ(w.game.entry.fields[kAges][3], "12");
-  generator::ScrollMoved(w.game, kAges, 3, 0);
+  session::ScrollMoved(w.game, kAges, 3, 0);
   EXPECT_EQ(w.game.entry.fields[kAges][3], "");
 }
 
@@ -86,15 +87,15 @@ TEST(DataEntry, DuplicatesAreNamedAndEmptied) {
   for (const auto& c : cases) {
     Entry w;
     SetField(w.game, c.category, 0, c.value);
-    generator::FieldLostFocus(w.game, 0);
+    session::FieldLostFocus(w.game, 0);
     SetField(w.game, c.category, 3, c.value);
-    generator::FieldLostFocus(w.game, 3);
+    session::FieldLostFocus(w.game, 3);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.Last(), c.message);
     EXPECT_EQ(w.game.entry.fields[c.category][3], "");
     EXPECT_EQ(w.game.entry.fields[c.category][0], c.value);
     EXPECT_EQ(w.game.DataErrors, 1);
-    EXPECT_EQ(w.game.EditedColumn, "0");
+    EXPECT_EQ(w.game.EditedColumn, -1);
   }
 }
 
@@ -102,8 +103,8 @@ TEST(DataEntry, LeadingZeroMakesADifferentTextAndNoAmbiguity) {
   Entry w;
   SetField(w.game, kAges, 0, "05");
   SetField(w.game, kAges, 1, "5");
-  generator::FieldLostFocus(w.game, 1);
-  generator::CheckAmbiguity(w.game);
+  session::FieldLostFocus(w.game, 1);
+  Say(w.game, generator::CheckAmbiguity(w.game));
   EXPECT_EQ(w.game.DataErrors, 0);
   EXPECT_TRUE(w.ui.messages.empty());
 }
@@ -135,11 +136,10 @@ TEST(DataEntry, AmbiguousCombinationsAreRefused) {
   };
   for (const auto& c : cases) {
     Entry w;
-    w.game.DataEventsOn = "N";
-    w.Column(kAges, c.ages);
+        w.Column(kAges, c.ages);
     w.Column(kHeights, c.heights);
     w.Column(kWeights, c.weights);
-    generator::CheckAmbiguity(w.game);
+    Say(w.game, generator::CheckAmbiguity(w.game));
     EXPECT_EQ(w.game.DataErrors, 1);
     EXPECT_EQ(w.Last(), c.message);
   }
@@ -155,9 +155,9 @@ TEST(DataEntry, SystemDataFillsTheGridAndPassesBothChecks) {
   EXPECT_TRUE(w.game.entry.generateEnabled);
   EXPECT_EQ(w.game.entry.instruct, text::GenReadyText);
   w.game.EditedRow = 9;
-  w.game.EditedColumn = "N";
-  generator::CheckDuplicates(w.game);
-  generator::CheckAmbiguity(w.game);
+  w.game.EditedColumn = kNames;
+  Say(w.game, generator::CheckDuplicates(w.game));
+  Say(w.game, generator::CheckAmbiguity(w.game));
   EXPECT_EQ(w.game.DataErrors, 0);
   EXPECT_TRUE(w.ui.messages.empty());
   generator::ClearData(w.game);
@@ -183,10 +183,10 @@ TEST(PersonalData, FileIsNamedAfterTheFirstEightCharacters) {
 TEST(PersonalData, SavedAndRetrieved) {
   Entry w;
   w.game.enterPlayer.box = "Ann";
-  players::EnterPlayerOk(w.game);
+  session::EnterPlayerOk(w.game);
   w.FillSystem();
   SetField(w.game, kNames, 2, "KIM");
-  generator::SavePersonalData(w.game);
+  session::SavePersonalData(w.game);
   const std::string file = test::ReadBytes(w.folder.path() / "Ann.sav");
   ASSERT_EQ(file.size(), 60000u);
   records::Bytes rec(file.begin() + 2 * 3000, file.begin() + 3 * 3000);
@@ -197,7 +197,7 @@ TEST(PersonalData, SavedAndRetrieved) {
   EXPECT_EQ(third.Clue, std::string(300, ' '));
 
   generator::ClearData(w.game);
-  EXPECT_EQ(generator::LoadPersonalData(w.game), generator::PersonalLoad::Loaded);
+  EXPECT_EQ(session::LoadPersonalData(w.game), generator::PersonalLoad::Loaded);
   EXPECT_EQ(w.game.entry.fields[kNames][2], "KIM");
   EXPECT_EQ(w.game.entry.fields[kWeights][4], "165");
   EXPECT_EQ(w.game.entry.scroll[kAges][3], 46);
@@ -206,15 +206,15 @@ TEST(PersonalData, SavedAndRetrieved) {
 TEST(PersonalData, MissingOrForeignFileIsReported) {
   Entry w;
   w.game.CurPlayer = PlayerName15("Ann");
-  EXPECT_EQ(generator::LoadPersonalData(w.game), generator::PersonalLoad::Missing);
+  EXPECT_EQ(session::LoadPersonalData(w.game), generator::PersonalLoad::Missing);
   EXPECT_EQ(w.Last(), "No personal data found");
   EXPECT_EQ(w.ui.messages.back().icon, Icon::Stop);
-  EXPECT_EQ(w.game.PersonalDataMissing, "Y");
+  EXPECT_TRUE(w.game.PersonalDataMissing);
   w.game.QuickStartChoice = 2;
-  generator::ActivateDataEntry(w.game);  // the window returning to the front asks no more
+  session::ActivateDataEntry(w.game);  // the window returning to the front asks no more
   EXPECT_EQ(w.ui.messages.size(), 1u);
   test::WriteBytes(w.folder.path() / "Ann.sav", std::string(60000, 'z'));
-  EXPECT_EQ(generator::LoadPersonalData(w.game), generator::PersonalLoad::Missing);
+  EXPECT_EQ(session::LoadPersonalData(w.game), generator::PersonalLoad::Missing);
   EXPECT_EQ(w.ui.messages.size(), 2u);
 }
 
@@ -222,8 +222,8 @@ TEST(PersonalData, AFileHoldingASavedGameResumesIt) {
   Entry w;
   test::CopyFixture("alice.sav", w.folder.path());
   w.game.enterPlayer.box = "alice";
-  players::EnterPlayerOk(w.game);
-  EXPECT_EQ(generator::LoadPersonalData(w.game), generator::PersonalLoad::Resumed);
+  session::EnterPlayerOk(w.game);
+  EXPECT_EQ(session::LoadPersonalData(w.game), generator::PersonalLoad::Resumed);
   EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
   EXPECT_TRUE(w.game.timerEnabled);
   EXPECT_EQ(w.game.play.clueMax, 8);

@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
-#include "core/game/options.h"
-#include "core/game/startup.h"
+#include "core/session/options.h"
+#include "core/session/new_game.h"
+#include "core/session/startup.h"
 #include "core/game/text_tables.h"
 #include "core/generator/data_entry.h"
-#include "core/players/hall_of_fame.h"
+#include "core/session/scores.h"
 #include "core/generator/generate.h"
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
-#include "core/play/game_flow.h"
-#include "core/players/player_selection.h"
+#include "core/session/play_events.h"
+#include "core/session/players.h"
 #include "core/records/fame_rec.h"
 #include "core/records/player_rec.h"
 #include "core/records/record_file.h"
@@ -26,12 +27,12 @@ using play::Spot;
 
 struct Playing : test::World {
   explicit Playing(int level = 1) {
-    StartUp(game);
+    session::StartUp(game);
     game.enterPlayer.box = "Rita";
-    players::EnterPlayerOk(game);
+    session::EnterPlayerOk(game);
     game.options.level = level;
-    OptionsDataClick(game, 1);
-    OptionsGenerate(game);
+    session::OptionsDataClick(game, 1);
+    session::OptionsGenerate(game);
     ui.messages.clear();
   }
   Spot Cell(int c, int i) const { return {Spot::AnswerCell, c, i}; }
@@ -41,7 +42,7 @@ struct Playing : test::World {
     return static_cast<int>(std::find(row.begin(), row.end(), v) - row.begin());
   }
   // Drags the solution value of (c, i) from the choices into its cell.
-  void Place(int c, int i) { play::Drop(game, Choice(c, ChoiceOf(c, game.Solution[c][i])), Cell(c, i)); }
+  void Place(int c, int i) { session::Drop(game, Choice(c, ChoiceOf(c, game.Solution[c][i])), Cell(c, i)); }
   int Count(const std::string& text) const {
     return static_cast<int>(std::count_if(ui.messages.begin(), ui.messages.end(),
                                           [&](const test::Shown& m) { return m.text == text; }));
@@ -78,10 +79,10 @@ TEST(Generate, SystemDataBecomesAShuffledGameAndIsCounted) {
 
 TEST(Generate, StartMessageAndItsTitle) {
   test::World w;
-  StartUp(w.game);
+  session::StartUp(w.game);
   w.game.enterPlayer.box = "Sam";
-  players::EnterPlayerOk(w.game);
-  OptionsGenerate(w.game);
+  session::EnterPlayerOk(w.game);
+  session::OptionsGenerate(w.game);
   const auto& m = w.ui.messages.back();
   EXPECT_EQ(m.title, "Solve the Puzzle!");
   EXPECT_EQ(m.icon, Icon::Information);
@@ -90,16 +91,16 @@ TEST(Generate, StartMessageAndItsTitle) {
 
 TEST(Generate, AmbiguousDataStopsGeneration) {
   test::World w;
-  StartUp(w.game);
+  session::StartUp(w.game);
   w.game.enterPlayer.box = "Sam";
-  players::EnterPlayerOk(w.game);
-  OptionsDataClick(w.game, 0);
-  OptionsGenerate(w.game);
+  session::EnterPlayerOk(w.game);
+  session::OptionsDataClick(w.game, 0);
+  session::OptionsGenerate(w.game);
   EXPECT_TRUE(IsVisible(w.game, WindowId::GenerateForm));
   generator::LoadSystemData(w.game);
-  generator::SetField(w.game, kAges, 4, "14");  // 5-9 and 9-14 are both 4 and 5 apart...
-  generator::SetField(w.game, kAges, 2, "13");  // ... 9 and 13 are 4 apart like 5 and 9
-  generator::Generate(w.game);
+  session::SetField(w.game, kAges, 4, "14");  // 5-9 and 9-14 are both 4 and 5 apart...
+  session::SetField(w.game, kAges, 2, "13");  // ... 9 and 13 are 4 apart like 5 and 9
+  session::Generate(w.game);
   EXPECT_EQ(w.game.DataErrors, 1);
   EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
   EXPECT_EQ(w.game.GameStartTime, 0);
@@ -107,13 +108,13 @@ TEST(Generate, AmbiguousDataStopsGeneration) {
 
 TEST(Drops, ValuesMoveOnlyIntoEmptyPlacesOfTheirCategory) {
   Playing w;
-  EXPECT_FALSE(play::Drop(w.game, w.Choice(kNames, 0), w.Cell(kClothes, 0)));
-  EXPECT_TRUE(play::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 0)));
-  EXPECT_FALSE(play::Drop(w.game, w.Choice(kNames, 1), w.Cell(kNames, 0)));
+  EXPECT_FALSE(session::Drop(w.game, w.Choice(kNames, 0), w.Cell(kClothes, 0)));
+  EXPECT_TRUE(session::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 0)));
+  EXPECT_FALSE(session::Drop(w.game, w.Choice(kNames, 1), w.Cell(kNames, 0)));
   EXPECT_EQ(w.game.play.choices[kNames][1], "OSCAR");
-  EXPECT_FALSE(play::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 3)));  // empty source
-  EXPECT_TRUE(play::Drop(w.game, w.Cell(kNames, 0), w.Cell(kNames, 4)));
-  EXPECT_TRUE(play::Drop(w.game, w.Cell(kNames, 4), w.Choice(kNames, 0)));
+  EXPECT_FALSE(session::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 3)));  // empty source
+  EXPECT_TRUE(session::Drop(w.game, w.Cell(kNames, 0), w.Cell(kNames, 4)));
+  EXPECT_TRUE(session::Drop(w.game, w.Cell(kNames, 4), w.Choice(kNames, 0)));
   EXPECT_EQ(w.game.play.choices[kNames][0], "ORLINE");
   EXPECT_EQ(w.game.play.FilledCount, 0);
 }
@@ -131,9 +132,9 @@ TEST(Drops, AFullWrongGridSaysSoOncePerChange) {
     }
   const std::string a0 = v.game.Solution[kAges][0];
   const std::string a1 = v.game.Solution[kAges][1];
-  play::Drop(v.game, v.Choice(kAges, v.ChoiceOf(kAges, a1)), v.Cell(kAges, 0));
+  session::Drop(v.game, v.Choice(kAges, v.ChoiceOf(kAges, a1)), v.Cell(kAges, 0));
   EXPECT_EQ(v.Count("Sorry, this is not the correct answer."), 0);
-  play::Drop(v.game, v.Choice(kAges, v.ChoiceOf(kAges, a0)), v.Cell(kAges, 1));
+  session::Drop(v.game, v.Choice(kAges, v.ChoiceOf(kAges, a0)), v.Cell(kAges, 1));
   EXPECT_EQ(v.Count("Sorry, this is not the correct answer."), 1);
   EXPECT_EQ(v.ui.beeps, 2);
   EXPECT_TRUE(v.game.timerEnabled);
@@ -151,15 +152,15 @@ TEST(Completion, ReportsOnceRecordsTheResultAndOpensTheHallOfFame) {
   EXPECT_FALSE(w.game.timerEnabled);
   EXPECT_TRUE(IsVisible(w.game, WindowId::HallofFame));
   // Moving values around afterwards reports nothing more.
-  play::Drop(w.game, w.Cell(kNames, 0), w.Choice(kNames, 0));
-  play::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 0));
+  session::Drop(w.game, w.Cell(kNames, 0), w.Choice(kNames, 0));
+  session::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 0));
   EXPECT_EQ(w.ui.messages.size(), 1u);
   records::Bytes b;
   records::RecordFile(w.folder.path() / "PLAYER.TXT", 200).Read(2, b);
   EXPECT_EQ(records::PlayerRec::Decode(b).BestSeconds[2], 7);
   // Closing the hall of fame asks for a new game.
   w.ui.answers = {Answer::Yes};
-  players::CloseHallOfFame(w.game);
+  session::CloseHallOfFame(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "Do you to want start a new game?");
   EXPECT_EQ(w.ui.messages.back().title, "Another Game?");
   EXPECT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
@@ -170,7 +171,7 @@ TEST(Completion, ReportsOnceRecordsTheResultAndOpensTheHallOfFame) {
 TEST(Completion, WithHintsOutsideTheTopFiveAsksForANewGame) {
   Playing w;
   w.ui.answers = {Answer::Yes};
-  play::HintCommand(w.game);
+  session::HintCommand(w.game);
   w.ui.messages.clear();
   // Five better results already fill the level's list.
   records::FameRec full;
@@ -199,7 +200,7 @@ TEST(ScoreCheck, CostsThirtySecondsAndAsksOnlyTheFirstTime) {
     w.game.ClockMinutes = c.m;
     w.game.ClockSeconds = c.s;
     w.ui.answers = {Answer::Yes};
-    play::ScoreCheck(w.game);
+    session::ScoreCheck(w.game);
     EXPECT_EQ(w.ui.messages[0].text, text::MsgText[2]);
     EXPECT_EQ(w.ui.messages[0].title, "Check Score");
     EXPECT_EQ(w.game.ClockMinutes, c.m2);
@@ -209,19 +210,19 @@ TEST(ScoreCheck, CostsThirtySecondsAndAsksOnlyTheFirstTime) {
   Playing w;
   w.Place(kNames, 0);
   w.Place(kNames, 1);
-  play::Drop(w.game, w.Choice(kAges, w.ChoiceOf(kAges, w.game.Solution[kAges][1])), w.Cell(kAges, 0));
+  session::Drop(w.game, w.Choice(kAges, w.ChoiceOf(kAges, w.game.Solution[kAges][1])), w.Cell(kAges, 0));
   w.ui.answers = {Answer::Yes};
-  play::ScoreCheck(w.game);
+  session::ScoreCheck(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "You have  2 correct and  1 wrong so far.");
   EXPECT_EQ(w.ui.messages.back().title, "Score");
-  play::ScoreCheck(w.game);  // no question the second time, still 30 seconds
+  session::ScoreCheck(w.game);  // no question the second time, still 30 seconds
   EXPECT_EQ(w.ui.messages.size(), 3u);
   EXPECT_EQ(w.game.ClockMinutes, 1);
   EXPECT_EQ(w.game.HintsTaken, 2);
   Playing right;
   right.Place(kNames, 0);
   right.ui.answers = {Answer::Yes};
-  play::ScoreCheck(right.game);
+  session::ScoreCheck(right.game);
   EXPECT_EQ(right.ui.messages.back().text, "All your answers are correct so far");
 }
 
@@ -230,13 +231,13 @@ TEST(Hints, KeyCostsAMinuteAndItsDropsFollowTheRules) {
   w.game.ClockMinutes = 2;
   w.game.ClockSeconds = 50;
   w.ui.answers = {Answer::No};
-  play::HintCommand(w.game);
+  session::HintCommand(w.game);
   EXPECT_FALSE(w.game.play.hintVisible);
   w.ui.answers = {Answer::Yes};
-  play::HintCommand(w.game);
+  session::HintCommand(w.game);
   EXPECT_TRUE(w.game.play.hintVisible);
   EXPECT_EQ(w.game.play.elapsed, "03:50");
-  play::HintCommand(w.game);  // no question now; another minute, still one key
+  session::HintCommand(w.game);  // no question now; another minute, still one key
   EXPECT_EQ(w.game.HintsTaken, 2);
   EXPECT_EQ(w.ui.messages.size(), 2u);
   const Spot key{Spot::HintKey, 0, 0};
@@ -244,61 +245,61 @@ TEST(Hints, KeyCostsAMinuteAndItsDropsFollowTheRules) {
   // The cell's correct value sits in another cell: it moves here, the old value goes back.
   const std::string right = w.game.Solution[kClothes][2];
   const std::string wrong = w.game.Solution[kClothes][0];
-  play::Drop(w.game, w.Choice(kClothes, w.ChoiceOf(kClothes, right)), w.Cell(kClothes, 4));
-  play::Drop(w.game, w.Choice(kClothes, w.ChoiceOf(kClothes, wrong)), w.Cell(kClothes, 2));
-  play::Drop(w.game, key, w.Cell(kClothes, 2));
+  session::Drop(w.game, w.Choice(kClothes, w.ChoiceOf(kClothes, right)), w.Cell(kClothes, 4));
+  session::Drop(w.game, w.Choice(kClothes, w.ChoiceOf(kClothes, wrong)), w.Cell(kClothes, 2));
+  session::Drop(w.game, key, w.Cell(kClothes, 2));
   EXPECT_EQ(w.game.play.answers[kClothes][2], right);
   EXPECT_EQ(w.game.play.answers[kClothes][4], "");
   EXPECT_NE(w.ChoiceOf(kClothes, wrong), 5);
   EXPECT_FALSE(w.game.play.hintVisible);
-  EXPECT_FALSE(play::Drop(w.game, key, w.Cell(kClothes, 2)));  // the key is used up
+  EXPECT_FALSE(session::Drop(w.game, key, w.Cell(kClothes, 2)));  // the key is used up
 
   // On a cell already right nothing changes.
   w.game.play.hintVisible = true;
   const auto before = w.game.play;
-  play::Drop(w.game, key, w.Cell(kClothes, 2));
+  session::Drop(w.game, key, w.Cell(kClothes, 2));
   EXPECT_EQ(w.game.play.answers, before.answers);
   EXPECT_EQ(w.game.play.choices, before.choices);
 
   // On an empty choice box the key is spent for nothing.
   w.game.play.hintVisible = true;
   const int empty = w.ChoiceOf(kClothes, "");
-  play::Drop(w.game, key, w.Choice(kClothes, empty));
+  session::Drop(w.game, key, w.Choice(kClothes, empty));
   EXPECT_FALSE(w.game.play.hintVisible);
   EXPECT_EQ(w.game.play.answers, before.answers);
 
   // On a choice: that value goes to its cell.
   w.game.play.hintVisible = true;
   const std::string age = w.game.Solution[kAges][3];
-  play::Drop(w.game, key, w.Choice(kAges, w.ChoiceOf(kAges, age)));
+  session::Drop(w.game, key, w.Choice(kAges, w.ChoiceOf(kAges, age)));
   EXPECT_EQ(w.game.play.answers[kAges][3], age);
 }
 
 TEST(GiveUp, ShowsTheSolutionAndEndsTheGame) {
   Playing w;
   w.ui.answers = {Answer::Yes};
-  play::GiveUp(w.game);
+  session::GiveUp(w.game);
   EXPECT_EQ(w.ui.messages[0].text, "Are you sure you want to give up?");
   EXPECT_EQ(w.ui.messages[0].title, "Give-up");
   EXPECT_EQ(w.game.play.answers, w.game.Solution);
   EXPECT_EQ(w.game.CorrectCount, 25);
   EXPECT_FALSE(w.game.timerEnabled);
   EXPECT_EQ(w.ui.messages.size(), 1u);  // no congratulations for giving up
-  play::ScoreCheck(w.game);
+  session::ScoreCheck(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "The game is over, you have already given-up");
-  play::GiveUp(w.game);
+  session::GiveUp(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "The puzzle is already completed, you can't give-up!");
-  play::HintCommand(w.game);
+  session::HintCommand(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "I Don't Have Any Hints");
   EXPECT_EQ(w.ui.messages.back().title, "HINTS");
 
   // A replay is a fresh game of the same puzzle, with its clock running.
   const auto solution = w.game.Solution;
-  play::ReplaySamePuzzle(w.game);
+  session::ReplaySamePuzzle(w.game);
   EXPECT_EQ(w.game.Solution, solution);
   EXPECT_EQ(w.game.play.choices, w.game.entry.fields);
   EXPECT_EQ(w.game.play.answers[kNames][0], "");
-  EXPECT_EQ(w.game.GivenUp, "N");
+  EXPECT_FALSE(w.game.GivenUp);
   EXPECT_EQ(w.game.CorrectCount, 0);
   EXPECT_EQ(w.game.play.elapsed, "00:00");
   EXPECT_TRUE(w.game.timerEnabled);
@@ -311,7 +312,7 @@ TEST(Clock, TicksPausesAndKeepsCountingPastAnHour) {
   play::ClockTick(w.game);
   EXPECT_EQ(w.game.play.elapsed, "24:00");
   EXPECT_EQ(play::ClockText(125, 7), "125:07");
-  play::Pause(w.game);
+  session::Pause(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "Game has been paused, Click OK to continue");
   EXPECT_TRUE(w.game.timerEnabled);
   play::PlayWindowResized(w.game, true);

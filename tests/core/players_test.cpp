@@ -1,11 +1,12 @@
 // Choosing, adding and deleting players, their options, and the results they collect.
 #include <gtest/gtest.h>
 
-#include "core/game/startup.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_file.h"
-#include "core/players/player_selection.h"
-#include "core/players/statistics.h"
+#include "core/session/startup.h"
+#include "core/session/scores.h"
+#include "core/game/player_file.h"
+#include "core/players/results.h"
+#include "core/session/end_of_game.h"
+#include "core/session/players.h"
 #include "core/records/record_file.h"
 #include "core/records/fame_rec.h"
 #include "core/records/fields.h"
@@ -19,7 +20,7 @@ using test::World;
 
 records::PlayerRec PlayerAt(World& w, int n) {
   records::PlayerRec r;
-  EXPECT_TRUE(players::ReadPlayer(w.game, n, r));
+  EXPECT_TRUE(ReadPlayer(w.game, n, r));
   return r;
 }
 
@@ -31,10 +32,10 @@ records::FameRec FameAt(World& w, int n) {
 }
 
 struct Started : World {
-  Started() { StartUp(game); }
+  Started() { session::StartUp(game); }
   void Choose(const std::string& name) {
     game.enterPlayer.box = name;
-    players::EnterPlayerOk(game);
+    session::EnterPlayerOk(game);
   }
 };
 
@@ -73,21 +74,20 @@ TEST(SelectPlayer, OkAppliesTheStoredPreferences) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
   w.game.logicGridAvailable = true;
-  StartUp(w.game);
+  session::StartUp(w.game);
   w.game.enterPlayer.box = "Alice";
-  players::EnterPlayerOk(w.game);
+  session::EnterPlayerOk(w.game);
   EXPECT_EQ(w.game.CurPlayerRec, 2);
   EXPECT_EQ(w.game.CurLevel, 2);
   EXPECT_EQ(w.game.options.level, 2);
-  EXPECT_EQ(w.game.entry.checkedLevel, 1);
-  EXPECT_EQ(w.game.entry.levelCaption, "Level 2");
+  EXPECT_EQ(LevelCaption(w.game.CurLevel), "Level 2");
   EXPECT_EQ(w.game.UseLogicGrid, 1);
   EXPECT_EQ(w.game.options.gridOption, 1);
   EXPECT_EQ(w.game.options.dataOption, 2);
   EXPECT_EQ(Caption(w.game, "GenerateForm.MnuGen"), "&Generate Puzzle and Logic Grid");
   // A new player after a gap in the file goes to the first free record.
   w.game.enterPlayer.box = "Carol";
-  players::EnterPlayerOk(w.game);
+  session::EnterPlayerOk(w.game);
   EXPECT_EQ(w.game.CurPlayerRec, 3);
   EXPECT_EQ(w.game.NextPlayerRec, 5);
 }
@@ -110,18 +110,18 @@ TEST(DeletePlayer, GuestIsRefusedOthersFreeTheirSlot) {
   w.Choose("Dora");
   w.Choose("Eve");
   w.game.enterPlayer.box = "GUEST  ";
-  players::EnterPlayerDelete(w.game);
+  session::EnterPlayerDelete(w.game);
   EXPECT_EQ(w.ui.messages.back().text, "You may not delete the Guest player");
   EXPECT_EQ(w.ui.messages.back().title, "Delete Player");
 
   w.game.enterPlayer.box = "Dora";
   w.ui.answers = {Answer::No};
-  players::EnterPlayerDelete(w.game);
+  session::EnterPlayerDelete(w.game);
   EXPECT_EQ(PlayerCount(w.game), 3);
 
   w.ui.answers = {Answer::Yes};
-  players::EnterPlayerDelete(w.game);
-  EXPECT_EQ(w.ui.messages.back().text, "Are you sure you want to delete this player?");
+  session::EnterPlayerDelete(w.game);
+  EXPECT_EQ(w.ui.messages.back().text, "Are you sure you want to delete this player?\r\rDora");
   EXPECT_EQ(w.ui.messages.back().icon, Icon::Question);
   EXPECT_EQ(PlayerCount(w.game), 2);
   EXPECT_EQ(w.game.enterPlayer.box, "");
@@ -134,20 +134,20 @@ TEST(DeletePlayer, GuestIsRefusedOthersFreeTheirSlot) {
 TEST(PlayerOptions, OkWritesThePreferencesClosingOtherwiseDoesNot) {
   Started w;
   w.game.enterPlayer.box = "Gil";
-  players::EnterPlayerSelectOptions(w.game);
+  session::EnterPlayerSelectOptions(w.game);
   EXPECT_TRUE(IsVisible(w.game, WindowId::PlayerOptions));
   w.game.playerOptions.level = 7;
-  players::PlayerOptionsClose(w.game);
+  session::PlayerOptionsClose(w.game);
   EXPECT_EQ(PlayerAt(w, 2).DefaultLevel, 1);
 
-  players::EnterPlayerSelectOptions(w.game);
+  session::EnterPlayerSelectOptions(w.game);
   EXPECT_EQ(w.game.playerOptions.level, 1);
   w.game.logicGridAvailable = true;
   w.game.playerOptions.level = 7;
   w.game.playerOptions.dataOption = 0;
-  players::PlayerOptionsGridClick(w.game, 1);
+  session::PlayerOptionsGridClick(w.game, 1);
   EXPECT_EQ(w.game.playerOptions.gridOption, 1);
-  players::PlayerOptionsOk(w.game);
+  session::PlayerOptionsOk(w.game);
   const auto rec = PlayerAt(w, 2);
   EXPECT_EQ(rec.DefaultLevel, 7);
   EXPECT_EQ(rec.GridPref, 1);
@@ -155,7 +155,7 @@ TEST(PlayerOptions, OkWritesThePreferencesClosingOtherwiseDoesNot) {
   EXPECT_FALSE(IsVisible(w.game, WindowId::PlayerOptions));
 
   w.ui.screenTwips = 640 * 15;
-  players::PlayerOptionsGridClick(w.game, 1);
+  session::PlayerOptionsGridClick(w.game, 1);
   EXPECT_EQ(w.game.playerOptions.gridOption, 0);
   EXPECT_EQ(w.ui.messages.back().text,
             "You must set your screen resolution to 800 x 600 or higher to use the logic grid");
@@ -165,12 +165,10 @@ TEST(Results, FirstWinAtLevelTwoInThreeMinutesSeven) {
   Started w;
   w.Choose("Hana");
   w.game.CurLevel = 2;
-  players::CountGameStarted(w.game);
-  players::CountGamePlayedInFame(w.game);
+  session::CountGamePlayed(w.game);
   w.game.ClockMinutes = 3;
   w.game.ClockSeconds = 7;
-  EXPECT_TRUE(players::RecordSolvedInFame(w.game));
-  players::RecordSolvedGame(w.game);
+  EXPECT_TRUE(session::RecordSolvedGame(w.game));
 
   const auto p = PlayerAt(w, 2);
   for (int t : {0, 2}) {
@@ -221,7 +219,7 @@ TEST(HallOfFame, TopFiveKeepsTiesBelowAndDropsTheSixth) {
     w.game.CurPlayer = PlayerName15(who);
     w.game.ClockMinutes = m;
     w.game.ClockSeconds = s;
-    return players::RecordSolvedInFame(w.game);
+    return session::RecordSolvedGame(w.game);
   };
   EXPECT_TRUE(win("A", 5, 0));
   EXPECT_TRUE(win("B", 4, 0));
@@ -237,26 +235,26 @@ TEST(HallOfFame, TopFiveKeepsTiesBelowAndDropsTheSixth) {
   EXPECT_EQ(records::Trim(r.FameNames[0]), "G");
   EXPECT_EQ(r.GamesWon, 7);
 
-  players::LoadHallOfFame(w.game);
+  session::LoadHallOfFame(w.game);
   EXPECT_EQ(w.game.fame.levelCap, "LEVEL: 4");
   EXPECT_EQ(w.game.fame.best[0], " 1:00");
   EXPECT_EQ(w.game.fame.viewCaption, "VIEW ALL");
-  players::ToggleHallOfFameView(w.game);
+  session::ToggleHallOfFameView(w.game);
   EXPECT_EQ(w.game.fame.levelCap, "LEVEL: ALL");
   EXPECT_EQ(w.game.fame.viewCaption, "VIEW CURRENT LEVEL");
   EXPECT_EQ(records::Trim(w.game.fame.who[3]), "G");
   EXPECT_EQ(w.game.fame.best[0], "");  // level 1 never solved: a blank row
-  players::ToggleHallOfFameView(w.game);
+  session::ToggleHallOfFameView(w.game);
   EXPECT_EQ(w.game.fame.viewCaption, "VIEW ALL LEVELS");
 }
 
 TEST(Statistics, ShowsBothFilesAndZeroTimesAsBlankAndNought) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
-  StartUp(w.game);
+  session::StartUp(w.game);
   w.game.enterPlayer.box = "Alice";
-  players::EnterPlayerOk(w.game);
-  players::LoadStatistics(w.game);
+  session::EnterPlayerOk(w.game);
+  session::LoadStatistics(w.game);
   const auto& s = w.game.stats;
   EXPECT_EQ(s.personal, "Alice          ");
   EXPECT_EQ(s.besto[0], " 3:07");

@@ -1,8 +1,8 @@
 // Start-up in the working folder: which files appear, with which bytes, and what is listed.
 #include <gtest/gtest.h>
 
-#include "core/game/options.h"
-#include "core/game/startup.h"
+#include "core/session/options.h"
+#include "core/session/startup.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
@@ -21,7 +21,7 @@ std::string Slot(const records::Bytes& rec, std::size_t slot) {
 
 TEST(StartUp, EmptyFolderGetsFreshFilesAndShowsPlayerSelection) {
   World w;
-  StartUp(w.game);
+  session::StartUp(w.game);
   const auto& dir = w.folder.path();
   EXPECT_EQ(test::ReadBytes(dir / "Puzzles.dat"), "");
   EXPECT_EQ(test::ReadBytes(dir / "PLAYER.TXT"),
@@ -55,7 +55,7 @@ TEST(StartUp, EmptyFolderGetsFreshFilesAndShowsPlayerSelection) {
 TEST(StartUp, ReferenceFilesAreListedAndLeftAlone) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
-  StartUp(w.game);
+  session::StartUp(w.game);
   EXPECT_EQ(w.game.CurPlayer, "Alice          ");
   EXPECT_EQ(w.game.PlayerNames,
             (std::vector<std::string>{"guest          ", "Alice          ", "alice          "}));
@@ -73,18 +73,18 @@ TEST(StartUp, ReferenceFilesAreListedAndLeftAlone) {
 TEST(StartUp, AnAuthoredPuzzleShowsItsDetailsButIsNotPlayedAsAStandardOne) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
-  StartUp(w.game);
-  ChoosePuzzleSet(w.game, 1);
+  session::StartUp(w.game);
+  session::ChoosePuzzleSet(w.game, 1);
   EXPECT_TRUE(w.game.options.setInfoVisible);
   EXPECT_EQ(w.game.options.author, "Mira Tolland");
   EXPECT_EQ(w.game.options.levelRO, "3");
   EXPECT_FALSE(w.game.options.quickStartEnabled);
-  EXPECT_FALSE(CanGenerate(w.game));
-  OptionsGenerate(w.game);
+  EXPECT_FALSE(session::CanGenerate(w.game));
+  session::OptionsGenerate(w.game);
   EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
-  ChoosePuzzleSet(w.game, 0);
+  session::ChoosePuzzleSet(w.game, 0);
   EXPECT_FALSE(w.game.options.setInfoVisible);
-  EXPECT_TRUE(CanGenerate(w.game));
+  EXPECT_TRUE(session::CanGenerate(w.game));
 }
 
 TEST(StartUp, LibraryWithAGapListsEveryUsedRecord) {
@@ -97,7 +97,7 @@ TEST(StartUp, LibraryWithAGapListsEveryUsedRecord) {
   }
   lib += "short";  // a last record cut short is not listed
   test::WriteBytes(w.folder.path() / "Puzzles.dat", lib);
-  StartUp(w.game);
+  session::StartUp(w.game);
   EXPECT_EQ(w.game.SetNames, (std::vector<std::string>{"One", "Two", "Four"}));
   EXPECT_EQ(w.game.SetRecNos, (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(w.game.NextSetRec, 3);
@@ -114,7 +114,7 @@ TEST(StartUp, InitialisedHallOfFameIsKeptWhateverItHolds) {
     hof += Slot(r.Encode(), 200);
   }
   test::WriteBytes(w.folder.path() / "HOF.TXT", hof);
-  StartUp(w.game);
+  session::StartUp(w.game);
   EXPECT_EQ(test::ReadBytes(w.folder.path() / "HOF.TXT"), hof);
   EXPECT_EQ(w.game.CurPlayer, "Zed            ");
 }
@@ -124,7 +124,7 @@ TEST(StartUp, AnotherPlayerInRecordOneIsReplacedByTheGuest) {
   records::PlayerRec bob = records::FreshPlayerRecord("Bob");
   bob.GamesPlayed[0] = 9;
   test::WriteBytes(w.folder.path() / "PLAYER.TXT", Slot(bob.Encode(), 200));
-  StartUp(w.game);
+  session::StartUp(w.game);
   EXPECT_EQ(test::ReadBytes(w.folder.path() / "PLAYER.TXT"),
             Slot(records::FreshGuestRecord("guest").Encode(), 200));
   EXPECT_EQ(w.game.PlayerNames, std::vector<std::string>{"guest          "});
@@ -135,7 +135,7 @@ TEST(StartUp, DamagedFilesAreReportedAndKeptAside) {
   const std::string garbage = "this is not a player file at all\n";
   test::WriteBytes(w.folder.path() / "PLAYER.TXT", garbage);
   test::WriteBytes(w.folder.path() / "HOF.TXT", std::string(400, 'x'));
-  StartUp(w.game);
+  session::StartUp(w.game);
   ASSERT_EQ(w.ui.messages.size(), 2u);
   for (const auto& m : w.ui.messages) {
     EXPECT_EQ(m.icon, Icon::Stop);
@@ -153,7 +153,7 @@ TEST(StartUp, DamagedFilesAreReportedAndKeptAside) {
 TEST(StartUp, UnreadableFolderEntryGivesAMessageAndTheGameGoesOn) {
   World w;
   std::filesystem::create_directory(w.folder.path() / "PLAYER.TXT");
-  StartUp(w.game);
+  session::StartUp(w.game);
   ASSERT_FALSE(w.ui.messages.empty());
   EXPECT_NE(w.ui.messages.back().text.find("PLAYER.TXT"), std::string::npos);
   EXPECT_EQ(w.game.PlayerNames, std::vector<std::string>{"guest          "});

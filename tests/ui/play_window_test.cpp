@@ -4,11 +4,12 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "core/game/options.h"
+#include "core/session/options.h"
 #include "ui/game_window.h"
 #include "core/play/answer_grid.h"
 #include "ui/play/spot_label.h"
-#include "core/players/player_selection.h"
+#include "core/session/play_events.h"
+#include "core/session/players.h"
 #include "ui_world.h"
 
 using qm::WindowId;
@@ -37,9 +38,9 @@ struct Playing : qm::test::UiWorld {
     shell.Start();
     shell.Run([](qm::Game& g) {
       g.enterPlayer.box = "Quin";
-      qm::players::EnterPlayerOk(g);
-      qm::OptionsDataClick(g, 1);
-      qm::OptionsGenerate(g);
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGenerate(g);
     });
   }
   qm::ui::SpotLabel* Cell(int c, int i) {
@@ -100,7 +101,7 @@ class PlayWindowTest : public QObject {
   void hintKeyDropPutsTheRightValueInTheCell() {
     Playing w;
     w.answers = {qm::Answer::Yes};
-    w.shell.Run([](qm::Game& g) { qm::play::HintCommand(g); });
+    w.shell.Run([](qm::Game& g) { qm::session::HintCommand(g); });
     auto* key = w.Find<qm::ui::SpotLabel>(WindowId::Puzzle, "HINT");
     QVERIFY(key->isVisible());
     QVERIFY(DropOn(key, w.Cell(qm::kAges, 3)));

@@ -7,6 +7,7 @@ namespace qm {
 
 void ShowWindow(Game& g, WindowId w, bool visible) {
   g.visible[static_cast<int>(w)] = visible;
+  if (visible && w != WindowId::EnterPlayer) g.gameWindowShown = true;
   g.ui.ShowWindow(w, visible);
 }
 
@@ -17,6 +18,10 @@ void EnableWindow(Game& g, WindowId w, bool enabled) {
 
 Answer Say(Game& g, const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
   return g.ui.Message(text, title.empty() ? text::AppTitle : title, icon, buttons);
+}
+
+void Say(Game& g, const Notices& notices) {
+  for (const Notice& n : notices) Say(g, n.text, n.icon, Buttons::Ok, n.title);
 }
 
 const std::string& Caption(const Game& g, const std::string& key) {

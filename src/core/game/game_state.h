@@ -24,6 +24,14 @@ using Row5 = std::array<std::string, 5>;
 using Grid5 = std::array<Row5, 5>;  // [category][position or row]
 using Flags5 = std::array<std::array<bool, 5>, 5>;
 
+// A message a rule reports for the conductor to show in an OK box.
+struct Notice {
+  std::string text;
+  Icon icon = Icon::None;
+  std::string title;  // empty: the game's own title
+};
+using Notices = std::vector<Notice>;
+
 // The data entry window: 25 fields, row i = person i.
 struct DataEntryState {
   Grid5 fields{};                                // [category][row]
@@ -33,9 +41,6 @@ struct DataEntryState {
   bool generateEnabled = false;
   bool savePersonalEnabled = false;
   bool saveEnabled = false;
-  std::string levelCaption = "Level 1";
-  int checkedLevel = 0;  // entry of the Level menu
-  int checkedGrid = 0;   // entry of the Grid menu
   // A field the core wants focused: category and row, and a counter that changes per request.
   int focusCategory = -1;
   int focusRow = -1;
@@ -52,7 +57,6 @@ struct PlayWindowState {
   int clueMax = 0;
   std::string clueLabel;
   std::string englishClue;
-  std::string levelCaption = "Level 1";
   std::string elapsed = "00:00";
   bool elapsedVisible = false;
   Row5 rowCaptions{"NAME", "CLOTHES", "AGE", "HEIGHT", "WEIGHT"};
@@ -61,7 +65,6 @@ struct PlayWindowState {
   std::array<bool, 5> categoryShown{true, true, true, true, true};
   std::array<bool, 5> positionShown{true, true, true, true, true};
   int FilledCount = 0;
-  int checkedGrid = 0;
 };
 
 struct LogicCell {
@@ -82,7 +85,6 @@ struct LogicGridState {
   int clickNo = 1;
   std::string elapsed = "00:00";
   bool elapsedVisible = false;
-  std::string levelCaption = "Level 1";
 };
 
 struct NewPuzzleState {
@@ -138,7 +140,7 @@ struct Game {
   int NumPositions = 5;
   int NumCategories = 5;
   Row5 CategoryNames{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
-  std::string SetOrdered;
+  bool SetOrdered = false;
   std::string KeyCategoryName;
 
   // The hidden solution, [category][position].
@@ -156,19 +158,18 @@ struct Game {
   int ClockMinutes = 0;
   int ClockSeconds = 0;
   int HintsTaken = 0;
-  std::string GivenUp = "N";
+  bool GivenUp = false;
   int CorrectCount = 0;
-  std::string InScoreCheck = "N";
   bool timerEnabled = false;  // the one-second game clock runs
   // Play on the logic grid comes with its window; until then games use the answer grid.
   bool logicGridAvailable = false;
   // Likewise playing an authored puzzle from the library comes with the library's windows.
   bool authoredPlayAvailable = false;
 
-  // Options for the next game.
+  // The level of the game in play, and of the next one the data entry window generates.
   int CurLevel = 1;
   int UseLogicGrid = 0;
-  std::string PlayingSet = "N";
+  bool PlayingSet = false;
   int CurSetRec = 0;
   int SetClueCount = 0;
   int QuickStartChoice = 0;
@@ -186,16 +187,15 @@ struct Game {
   std::vector<int> SetRecNos;
   int NextSetRec = 1;
 
-  // Data entry bookkeeping.
-  std::string EditedColumn = "0";
+  // Data entry bookkeeping: the category last typed into (-1 for none) and its row (9 for
+  // none).
+  int EditedColumn = -1;
   int EditedRow = 9;
-  std::string DataEventsOn = "Y";
   int DataErrors = 0;
-  std::string PersonalDataMissing = "N";
+  bool PersonalDataMissing = false;
 
   // Interface texts.
   std::string CurLanguage = "English";
-  std::string TextKey;
   std::map<std::string, std::string> captions;  // "Window.Control" -> caption
 
   // Record buffers.
@@ -204,6 +204,8 @@ struct Game {
 
   // What the windows show.
   std::array<bool, static_cast<int>(WindowId::kCount)> visible{};
+  // Some window besides the player selection has been shown in this run.
+  bool gameWindowShown = false;
   std::array<bool, static_cast<int>(WindowId::kCount)> enabled{true, true, true, true, true,
                                                                true, true, true, true};
   DataEntryState entry;
@@ -221,6 +223,9 @@ inline int SetCount(const Game& g) { return static_cast<int>(g.SetNames.size());
 inline int TotalCells(const Game& g) { return g.NumCategories * g.NumPositions; }
 inline bool IsComplete(const Game& g) { return g.CorrectCount == TotalCells(g); }
 
+// "Level 3": the level captions of the data entry, play and logic grid windows.
+inline std::string LevelCaption(int level) { return "Level " + std::to_string(level); }
+
 // Window visibility and enabling, told to the front end at once.
 void ShowWindow(Game& g, WindowId w, bool visible = true);
 void EnableWindow(Game& g, WindowId w, bool enabled);
@@ -229,6 +234,9 @@ inline bool IsVisible(const Game& g, WindowId w) { return g.visible[static_cast<
 // A message box; "Quillmere" when no title is given.
 Answer Say(Game& g, const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
            const std::string& title = "");
+
+// Shows each notice a rule reported, in order, as an OK box.
+void Say(Game& g, const Notices& notices);
 
 // The caption of a control, "Window.Control"; empty when unknown.
 const std::string& Caption(const Game& g, const std::string& key);

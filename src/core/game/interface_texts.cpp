@@ -231,9 +231,8 @@ void ResetClothesLists(Game& g) {
 
 void LoadDesignCaptions(Game& g) { Put(g, kDesign); }
 
-void SetInterfaceTexts(Game& g) {
+void SetInterfaceTexts(Game& g, const std::string& key) {
   if (Upper(g.CurLanguage) != "ENGLISH") return;
-  const std::string& key = g.TextKey;
   if (key == "GENERATEFORM") {
     Put(g, kGenerateForm);
     g.entry.instruct = text::InstructText;

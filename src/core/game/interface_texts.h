@@ -6,8 +6,8 @@ namespace qm {
 // Puts the captions every window has at design into the game's caption table.
 void LoadDesignCaptions(Game& g);
 
-// Sets the captions of the window named by g.TextKey ("GENERATEFORM", "HALLOFFAME", ...).
+// Sets the captions of the window named by `key` ("GENERATEFORM", "HALLOFFAME", ...).
 // Runs only while the interface language is English; a key without an entry sets nothing.
-void SetInterfaceTexts(Game& g);
+void SetInterfaceTexts(Game& g, const std::string& key);
 
 }  // namespace qm

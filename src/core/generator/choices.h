@@ -4,13 +4,11 @@
 
 namespace qm::generator {
 
-// Level 1..10: checks its menu entry and writes the level captions.
+// Level 1..10 for the next game; anything else is ignored.
 void SetLevel(Game& g, int level);
-// Checks grid entry 0 or 1 in both grid menus and captions the generate entry.
+// Grid 0 (answer grid) or 1 (logic grid) for the next game, and the generate entry's caption.
 void SetGridMenus(Game& g, int grid);
-// The logic grid needs a screen at least 11000 twips wide: refuses option 1 otherwise.
-int CheckLogicGridScreen(Game& g, int option);
-// The full grid choice: screen check, menus, UseLogicGrid. Returns the grid chosen.
-int ChooseGrid(Game& g, int option);
+// The logic grid needs a screen at least 11000 twips wide.
+bool LogicGridFits(int screenWidthTwips);
 
 }  // namespace qm::generator

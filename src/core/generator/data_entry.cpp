@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/game/text_tables.h"
-#include "core/generator/personal_data.h"
 
 namespace qm::generator {
 
@@ -46,33 +46,27 @@ void SetGenerateEntries(Game& g, bool on) {
 }
 
 // The range step of an age, height or weight box.
-void RangeStep(Game& g, int category, int row) {
+Notices RangeStep(Game& g, int category, int row, Events events) {
+  Notices notices;
   const NumberLimits lim = LimitsOf(category);
   std::string& box = g.entry.fields[category][row];
   if (!box.empty()) {
     const double v = NumValue(box);
     if (v < 1 || v > lim.high) {
-      Say(g, text::MsgText[lim.message], Icon::Exclamation, Buttons::Ok, text::WarningTitle);
+      notices.push_back({text::MsgText[lim.message], Icon::Exclamation, text::WarningTitle});
       box.clear();
     }
   }
   g.entry.scroll[category][row] = ScrollValueOf(box, lim.high);
-  if (g.DataEventsOn == "Y") {
+  if (events == Events::Live) {
     RequestFocus(g, category, row);
     CheckComplete(g);
   }
+  return notices;
 }
 
-const char* ColumnLetter(int category) {
-  static const char* const kLetters[] = {"N", "C", "A", "H", "W"};
-  return kLetters[category];
-}
-
-int CategoryOfColumn(const std::string& column) {
-  for (int c = 0; c < 5; ++c) {
-    if (column == ColumnLetter(c)) return c;
-  }
-  return -1;
+void Append(Notices& to, Notices more) {
+  to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 bool ColumnInPlay(const Game& g, int category) {
@@ -109,29 +103,29 @@ std::vector<Pair> PairsOf(const Game& g, int category) {
   return pairs;
 }
 
-bool Refuse(Game& g, const std::string& message) {
+Notices Refuse(Game& g, const std::string& message) {
   g.DataErrors = 1;
-  Say(g, message, Icon::Exclamation);
-  return true;
+  return {{message, Icon::Exclamation, ""}};
 }
 
-bool AmbiguousDifferences(Game& g, int category, bool withSums, const std::string& diffMessage,
-                          const std::string& diffTail) {
+// The refusal of the first pair of pairs with equal differences (or sums), if any.
+std::optional<std::string> AmbiguousDifferences(const Game& g, int category, bool withSums,
+                                                const std::string& diffMessage,
+                                                const std::string& diffTail) {
   const auto pairs = PairsOf(g, category);
   for (std::size_t k = 1; k < pairs.size(); ++k) {
     for (std::size_t m = 0; m < k; ++m) {
       if (pairs[k].difference != 0 && pairs[m].difference == pairs[k].difference) {
-        return Refuse(g, diffMessage + Num(pairs[k].difference) + diffTail);
+        return diffMessage + Num(pairs[k].difference) + diffTail;
       }
       if (withSums && pairs[k].sum != 0 && pairs[m].sum == pairs[k].sum) {
-        return Refuse(g,
-                      "Please change one of the ages. It may lead to confusing clues(Two sets of "
-                      "ages each add up to " +
-                          Num(pairs[k].sum) + " years)");
+        return "Please change one of the ages. It may lead to confusing clues(Two sets of ages "
+               "each add up to " +
+               Num(pairs[k].sum) + " years)";
       }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -171,32 +165,14 @@ std::string Bare(double x) {
 
 std::string Num(double x) { return " " + Bare(x); }
 
-void LoadDataEntry(Game& g) {
-  SetDataEntryDefaults(g);
-  g.TextKey = "GENERATEFORM";
-}
-
 void SetDataEntryDefaults(Game& g) {
   g.DataErrors = 0;
-  g.EditedColumn = "0";
-  g.DataEventsOn = "Y";
+  g.EditedColumn = -1;
   g.CorrectCount = 0;
   g.CurLevel = 1;
   g.UseLogicGrid = 0;
   g.GameStartTime = 0;
   g.EditedRow = 9;
-}
-
-void DataEntryNewGame(Game& g) {
-  ShowWindow(g, WindowId::GenerateForm, false);
-  ShowWindow(g, WindowId::NewPuzzle, true);
-}
-
-void ActivateDataEntry(Game& g) {
-  // Missing personal data was reported once; the window coming back to the front after that
-  // message must not ask again.
-  if (g.QuickStartChoice == 2 && g.PersonalDataMissing == "Y") return;
-  if (FilledFieldCount(g) == 0) ApplyQuickStart(g);
 }
 
 int FilledFieldCount(const Game& g) {
@@ -206,46 +182,42 @@ int FilledFieldCount(const Game& g) {
   return filled;
 }
 
-void SetField(Game& g, int category, int row, const std::string& text) {
+Notices SetField(Game& g, int category, int row, const std::string& text, Events events) {
   // Like a text box, a field reports a change only when its text really changes.
-  if (g.entry.fields[category][row] == text) return;
+  if (g.entry.fields[category][row] == text) return {};
   g.entry.fields[category][row] = text;
+  Notices notices;
   if (IsNumberCategory(category)) {
-    if (g.PlayingSet != "Y") RangeStep(g, category, row);
-  } else {
+    if (!g.PlayingSet) notices = RangeStep(g, category, row, events);
+  } else if (events == Events::Live) {
     CheckComplete(g);
   }
-  g.EditedColumn = ColumnLetter(category);
+  g.EditedColumn = category;
+  return notices;
 }
 
 void FieldFocus(Game& g, int row) { g.EditedRow = row; }
 
-void FieldLostFocus(Game& g, int row) {
+Notices FieldLostFocus(Game& g, int row) {
   g.EditedRow = row;
-  CheckDuplicates(g);
+  return CheckDuplicates(g);
 }
 
-bool AcceptNumberKey(Game& g, char key) {
-  if (key >= '0' && key <= '9') return true;
-  g.ui.Beep();
-  return false;
-}
+bool IsNumberKey(char key) { return key >= '0' && key <= '9'; }
 
-void ScrollMoved(Game& g, int category, int row, int value) {
-  if (category == kHeights && g.DataEventsOn == "N") return;
-  const bool ownEdit = g.EditedColumn == ColumnLetter(category) && g.EditedRow == row;
-  if (g.EditedRow != 9 && g.EditedColumn != "0" && !ownEdit) {
-    CheckDuplicates(g);
-    if (g.DataErrors > 0) return;
+Notices ScrollMoved(Game& g, int category, int row, int value) {
+  const bool ownEdit = g.EditedColumn == category && g.EditedRow == row;
+  if (g.EditedRow != 9 && g.EditedColumn >= 0 && !ownEdit) {
+    Notices notices = CheckDuplicates(g);
+    if (g.DataErrors > 0) return notices;
   }
-  g.EditedColumn = "0";
+  g.EditedColumn = -1;
   g.EditedRow = row;
   if (category == kHeights) RequestFocus(g, category, row);
-  SetField(g, category, row, value == 0 ? std::string() : std::to_string(value));
+  return SetField(g, category, row, value == 0 ? std::string() : std::to_string(value));
 }
 
 void CheckComplete(Game& g) {
-  if (g.DataEventsOn == "N") return;
   const int filled = FilledFieldCount(g);
   const bool all = filled == 25;
   SetGenerateEntries(g, all);
@@ -253,11 +225,11 @@ void CheckComplete(Game& g) {
   g.entry.saveEnabled = filled > 0;
 }
 
-void CheckDuplicates(Game& g) {
+Notices CheckDuplicates(Game& g) {
   g.DataErrors = 0;
-  if (g.EditedColumn == "0") return;
-  const int category = CategoryOfColumn(g.EditedColumn);
-  if (category < 0 || !ColumnInPlay(g, category)) return;
+  Notices notices;
+  const int category = g.EditedColumn;
+  if (category < 0 || category >= kMaxCategories || !ColumnInPlay(g, category)) return notices;
   std::vector<int> rows;
   if (g.EditedRow == 9) {
     rows = {1, 2, 3, 4};
@@ -269,40 +241,44 @@ void CheckDuplicates(Game& g) {
     for (int j = 0; j < g.NumPositions; ++j) {
       if (j == i || column[i].empty() || column[i] != column[j]) continue;
       ++g.DataErrors;
-      Say(g, DuplicateMessage(category, column[i]), Icon::Exclamation);
+      notices.push_back({DuplicateMessage(category, column[i]), Icon::Exclamation, ""});
       const int edited = g.EditedRow == 9 ? i : g.EditedRow;
-      SetField(g, category, edited, std::string());
+      Append(notices, SetField(g, category, edited, std::string()));
       RequestFocus(g, category, edited);
     }
   }
   if (g.DataErrors > 0) {
     SetGenerateEntries(g, false);
     g.entry.instruct = text::InstructText;
-    g.EditedColumn = "0";
+    g.EditedColumn = -1;
   }
+  return notices;
 }
 
-void CheckAmbiguity(Game& g) {
-  if (g.NumCategories > 2 &&
-      AmbiguousDifferences(g, kAges, true,
-                           "Please change one of the ages. It may lead to confusing clues. (Two "
-                           "sets of ages are each ",
-                           " years apart)")) {
-    return;
+Notices CheckAmbiguity(Game& g) {
+  if (g.NumCategories > 2) {
+    if (auto refusal = AmbiguousDifferences(g, kAges, true,
+                                            "Please change one of the ages. It may lead to "
+                                            "confusing clues. (Two sets of ages are each ",
+                                            " years apart)")) {
+      return Refuse(g, *refusal);
+    }
   }
-  if (g.NumCategories == 5 &&
-      AmbiguousDifferences(g, kWeights, false,
-                           "Please change one of the weights. It may lead to confusing clues. "
-                           "(Two sets of weights are each ",
-                           " pounds apart)")) {
-    return;
+  if (g.NumCategories == 5) {
+    if (auto refusal = AmbiguousDifferences(g, kWeights, false,
+                                            "Please change one of the weights. It may lead to "
+                                            "confusing clues. (Two sets of weights are each ",
+                                            " pounds apart)")) {
+      return Refuse(g, *refusal);
+    }
   }
-  if (g.NumCategories > 3 &&
-      AmbiguousDifferences(g, kHeights, false,
-                           "Please change one of the heights. It may lead to confusing clues. "
-                           "(Two sets of heights are each ",
-                           " inches apart)")) {
-    return;
+  if (g.NumCategories > 3) {
+    if (auto refusal = AmbiguousDifferences(g, kHeights, false,
+                                            "Please change one of the heights. It may lead to "
+                                            "confusing clues. (Two sets of heights are each ",
+                                            " inches apart)")) {
+      return Refuse(g, *refusal);
+    }
   }
   std::vector<double> seen;
   for (int row = 0; row < 5; ++row) {
@@ -312,32 +288,28 @@ void CheckAmbiguity(Game& g) {
     const double d = std::fabs(h - w);
     for (double earlier : seen) {
       if (earlier == d) {
-        Refuse(g,
-               "Please change one of the heights or weights. It may lead to confusing clues. (Two "
-               "sets of heights and weights are each " +
-                   Num(d) + " apart)");
-        return;
+        return Refuse(g,
+                      "Please change one of the heights or weights. It may lead to confusing "
+                      "clues. (Two sets of heights and weights are each " +
+                          Num(d) + " apart)");
       }
     }
     seen.push_back(d);
   }
+  return {};
+}
+
+Notices CheckData(Game& g) {
+  Notices notices = CheckDuplicates(g);
+  if (g.DataErrors > 0) return notices;
+  return CheckAmbiguity(g);
 }
 
 void ClearData(Game& g) {
+  // Emptying a field never warns.
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 5; ++r) SetField(g, c, r, std::string());
-  SetGenerateEntries(g, false);
-}
-
-bool ApplyQuickStart(Game& g) {
-  switch (g.QuickStartChoice) {
-    case 1: LoadSystemData(g); return false;
-    case 2: return LoadPersonalData(g) == PersonalLoad::Resumed;
-    default:
-      for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) SetField(g, c, r, std::string());
-      return false;
-  }
+  CheckComplete(g);
 }
 
 void SyncScrollBars(Game& g, int row) {
@@ -350,16 +322,17 @@ void LoadSystemData(Game& g) {
   static const char* const kAgesData[] = {"5", "9", "30", "46", "60"};
   static const char* const kHeightsData[] = {"40", "48", "60", "65", "74"};
   static const char* const kWeightsData[] = {"40", "75", "96", "125", "165"};
-  g.EditedColumn = "0";
-  g.DataEventsOn = "N";
-  for (int r = 1; r < 5; ++r) SetField(g, kNames, r, text::SystemQSNames[r]);
-  for (int r = 0; r < 5; ++r) SetField(g, kClothes, r, text::SystemQSClothes[r]);
-  for (int r = 0; r < 5; ++r) SetField(g, kAges, r, kAgesData[r]);
-  for (int r = 0; r < 5; ++r) SetField(g, kWeights, r, kWeightsData[r]);
-  for (int r = 0; r < 5; ++r) SetField(g, kHeights, r, kHeightsData[r]);
-  g.DataEventsOn = "Y";
+  g.EditedColumn = -1;
+  // The built-in values are all in range: filling them warns of nothing.
+  for (int r = 1; r < 5; ++r) SetField(g, kNames, r, text::SystemQSNames[r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kClothes, r, text::SystemQSClothes[r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kAges, r, kAgesData[r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kWeights, r, kWeightsData[r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kHeights, r, kHeightsData[r], Events::Quiet);
   SetField(g, kNames, 0, text::SystemQSNames[0]);
-  g.EditedColumn = "0";
+  // The first name may not have changed: the grid is judged complete all the same.
+  CheckComplete(g);
+  g.EditedColumn = -1;
   g.EditedRow = 9;
   for (int r = 0; r < 5; ++r) SyncScrollBars(g, r);
   SetGenerateEntries(g, true);

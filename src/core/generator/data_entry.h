@@ -1,36 +1,36 @@
 #pragma once
 // The data entry window: 25 fields with range, duplicate and ambiguity checks, and the
-// built-in quick-start data.
+// built-in quick-start data. Problems are reported as notices for the caller to show.
 #include <string>
 
 #include "core/game/game_state.h"
 
 namespace qm::generator {
 
+// Whether writing a field runs the window's reactions (focus, completeness check), as typing
+// does, or only stores and range-checks it, as a file being loaded does.
+enum class Events { Live, Quiet };
+
 // The bookkeeping values that start-up and the window's own load both set.
 void SetDataEntryDefaults(Game& g);
-// Loading the window once at start-up, and activating it.
-void LoadDataEntry(Game& g);
-// "New Game": back to the options window.
-void DataEntryNewGame(Game& g);
-void ActivateDataEntry(Game& g);
 
 // Writes a field and runs its change handler, as typing or the program filling it does.
-void SetField(Game& g, int category, int row, const std::string& text);
+Notices SetField(Game& g, int category, int row, const std::string& text,
+                 Events events = Events::Live);
 // A field gets / loses the focus.
 void FieldFocus(Game& g, int row);
-void FieldLostFocus(Game& g, int row);
-// A key typed into an age, height or weight box: digits only; anything else beeps.
-bool AcceptNumberKey(Game& g, char key);
+Notices FieldLostFocus(Game& g, int row);
+// Age, height and weight boxes hold digits only.
+bool IsNumberKey(char key);
 // A scroll bar beside an age, height or weight box moved.
-void ScrollMoved(Game& g, int category, int row, int value);
+Notices ScrollMoved(Game& g, int category, int row, int value);
 
 void CheckComplete(Game& g);
-void CheckDuplicates(Game& g);
-void CheckAmbiguity(Game& g);
+Notices CheckDuplicates(Game& g);
+Notices CheckAmbiguity(Game& g);
+// Both checks, as generating and saving run them; DataErrors tells whether they passed.
+Notices CheckData(Game& g);
 void ClearData(Game& g);
-// Returns true when the personal file held a saved game, which is then resumed.
-bool ApplyQuickStart(Game& g);
 void LoadSystemData(Game& g);
 
 // Sets a row's scroll bars from its texts.

@@ -1,12 +1,9 @@
 #include "core/generator/generate.h"
 
-#include "core/game/interface_texts.h"
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
 #include "core/play/clock.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_file.h"
 #include "core/records/fields.h"
 
 namespace qm::generator {
@@ -79,7 +76,7 @@ void FitPlayWindows(Game& g) {
 void ShuffleSolution(Game& g) {
   g.random.Reseed();
   for (auto& column : g.Solution) column.fill("");
-  g.GivenUp = "N";
+  g.GivenUp = false;
   static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
   for (int i = 0; i < g.NumPositions; ++i) {
     for (int c : kOrder) {
@@ -94,23 +91,23 @@ void ShuffleSolution(Game& g) {
   }
 }
 
-void CountGamePlayed(Game& g) {
-  players::CountGamePlayedInFame(g);
-  players::CountGameStarted(g);
+std::string IntroductionText(const Game& g, bool logicGrid) {
+  return records::Trim(g.IntroText) + "\r\r" + (logicGrid ? text::LogicHelpText : text::DragHelpText);
 }
 
-void ShowIntroduction(Game& g, bool logicGrid) {
-  Say(g,
-      records::Trim(g.IntroText) + "\r\r" + (logicGrid ? text::LogicHelpText : text::DragHelpText),
-      Icon::Information, Buttons::Ok, text::SolveTitle);
+void ApplyCategoryCaptions(Game& g) {
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = records::Trim(g.CategoryNames[i]);
+    g.play.choiceCaptions[i] = name + "->";
+    g.play.rowCaptions[i] = name;
+  }
 }
 
-void Generate(Game& g) {
-  if (g.PlayingSet != "Y") {
-    CheckDuplicates(g);
-    if (g.DataErrors > 0) return;
-    CheckAmbiguity(g);
-    if (g.DataErrors > 0) return;
+Notices Generate(Game& g) {
+  g.DataErrors = 0;
+  if (!g.PlayingSet) {
+    Notices refusals = CheckData(g);
+    if (g.DataErrors > 0) return refusals;
   }
   FitPlayWindows(g);
   FillPlayControls(g);
@@ -120,34 +117,20 @@ void Generate(Game& g) {
   g.play.clueLabel = g.ClueText[0];
   g.play.englishClue = g.ClueTextEnglish[0];
   g.play.clueValue = 0;
-  ShowWindow(g, WindowId::GenerateForm, false);
 
   g.ClockMinutes = 0;
   g.ClockSeconds = 0;
-  g.play.elapsed = play::ClockText(g);
-  g.logic.elapsed = play::ClockText(g);
+  play::RefreshClock(g);
   g.logic.clickNo = 1;
-  play::StartClock(g);
-
   if (g.UseLogicGrid == 1) {
     BuildCluesWinText(g);
     g.logic.elapsedVisible = true;
-    ShowWindow(g, WindowId::LogicGrid, true);
-    ShowWindow(g, WindowId::CluesWin, true);
-  } else {
-    g.TextKey = "GENERATEFORM";
-    SetInterfaceTexts(g);
-    ShowWindow(g, WindowId::Puzzle, true);
   }
-
-  g.GameStartTime = g.clock.Now();
   g.HintsTaken = 0;
   g.CorrectCount = 0;
-  g.GivenUp = "N";
-  if (g.PlayingSet != "Y") g.IntroText = text::ShuffledText;
-  ShowIntroduction(g, g.UseLogicGrid == 1);
-  g.play.elapsedVisible = true;
-  CountGamePlayed(g);
+  g.GivenUp = false;
+  if (!g.PlayingSet) g.IntroText = text::ShuffledText;
+  return {};
 }
 
 }  // namespace qm::generator

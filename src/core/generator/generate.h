@@ -4,9 +4,10 @@
 
 namespace qm::generator {
 
-// Checks the data, fits the play windows, shuffles the Solution, writes the clues, starts
-// the clock, greets the player and counts the game.
-void Generate(Game& g);
+// Checks the data (a standard puzzle's) and, when it passes, sets up a new game of it: the
+// play windows fitted and filled, the Solution shuffled, the clues written, the clock at zero.
+// Returns the checks' refusals; DataErrors tells whether the game was set up.
+Notices Generate(Game& g);
 
 // Shows and hides the rows, columns and logic-grid cells for the puzzle's size.
 void FitPlayWindows(Game& g);
@@ -15,10 +16,10 @@ void FitPlayWindows(Game& g);
 // a filled slot is drawn again.
 void ShuffleSolution(Game& g);
 
-// The game counts as played in HOF.TXT and in the player's record.
-void CountGamePlayed(Game& g);
+// The introduction: IntroText, two carriage returns, and the how-to line.
+std::string IntroductionText(const Game& g, bool logicGrid);
 
-// The introduction box: IntroText, two carriage returns, and the how-to line.
-void ShowIntroduction(Game& g, bool logicGrid);
+// The play windows' category captions and position headings for the chosen puzzle.
+void ApplyCategoryCaptions(Game& g);
 
 }  // namespace qm::generator

@@ -1,12 +1,6 @@
 #include "core/generator/personal_data.h"
 
-#include "core/game/data_files.h"
 #include "core/game/file_names.h"
-#include "core/game/text_tables.h"
-#include "core/generator/data_entry.h"
-#include "core/generator/generate.h"
-#include "core/play/clock.h"
-#include "core/records/fields.h"
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
 
@@ -16,14 +10,8 @@ using records::SavedGameRec;
 
 namespace {
 
-PersonalLoad Missing(Game& g) {
-  g.PersonalDataMissing = "Y";
-  Say(g, text::MsgText[28], Icon::Stop);
-  return PersonalLoad::Missing;
-}
-
-void ApplyRecord(Game& g, int n, const SavedGameRec& rec) {
-  g.GivenUp = "N";
+void ApplyRecord(Game& g, int n, const SavedGameRec& rec, Events events, Notices& notices) {
+  g.GivenUp = false;
   g.play.clueMax = rec.ClueMax;
   g.HintsTaken = rec.Hints;
   g.ClockMinutes = rec.Minutes;
@@ -32,11 +20,16 @@ void ApplyRecord(Game& g, int n, const SavedGameRec& rec) {
   if (n - 1 < kClueSlots) g.ClueText[n - 1] = records::Trim(rec.Clue);
   if (n > 5) return;
   const int row = n - 1;
-  SetField(g, kNames, row, records::Trim(rec.DataName));
-  SetField(g, kAges, row, records::Trim(rec.DataAge));
-  SetField(g, kHeights, row, records::Trim(rec.DataHeight));
-  SetField(g, kWeights, row, records::Trim(rec.DataWeight));
-  SetField(g, kClothes, row, records::Trim(rec.DataClothes));
+  const std::array<std::pair<int, const std::string*>, 5> fields{{{kNames, &rec.DataName},
+                                                                  {kAges, &rec.DataAge},
+                                                                  {kHeights, &rec.DataHeight},
+                                                                  {kWeights, &rec.DataWeight},
+                                                                  {kClothes, &rec.DataClothes}}};
+  for (const auto& [category, value] : fields) {
+    for (auto& n : SetField(g, category, row, records::Trim(*value), events)) {
+      notices.push_back(std::move(n));
+    }
+  }
   const std::array<const std::string*, 5> choices{&rec.ChoiceName, &rec.ChoiceClothes,
                                                   &rec.ChoiceAge, &rec.ChoiceHeight,
                                                   &rec.ChoiceWeight};
@@ -54,21 +47,6 @@ void ApplyRecord(Game& g, int n, const SavedGameRec& rec) {
   SyncScrollBars(g, row);
 }
 
-void ResumeSavedGame(Game& g) {
-  g.play.clueLabel = g.ClueText[0];
-  g.play.clueValue = 0;
-  ShowWindow(g, WindowId::GenerateForm, false);
-  play::StartClock(g);
-  g.play.elapsed = play::ClockText(g);
-  g.play.elapsedVisible = true;
-  ShowWindow(g, WindowId::Puzzle, true);
-  g.GameStartTime = g.clock.Now();
-  g.HintsTaken = 0;
-  g.GivenUp = "N";
-  g.CorrectCount = 0;
-  CountGamePlayed(g);
-}
-
 }  // namespace
 
 std::optional<std::string> PersonalFileName(const Game& g) {
@@ -77,41 +55,33 @@ std::optional<std::string> PersonalFileName(const Game& g) {
   return stem + ".sav";
 }
 
-PersonalLoad LoadPersonalData(Game& g) {
+PersonalResult LoadPersonalData(Game& g, Events events) {
+  PersonalResult result;
   const auto name = PersonalFileName(g);
-  if (!name) return Missing(g);
+  if (!name) return result;
   const records::RecordFile file(g.folders.data / *name, SavedGameRec::kSlot);
-  if (!file.Exists()) return Missing(g);
+  if (!file.Exists()) return result;
   std::vector<records::Bytes> raw;
   const auto st = file.ReadAll(raw);
   if (!st.ok) {
-    ReportFileError(g, *name, "read", st.error);
-    g.PersonalDataMissing = "Y";
-    return PersonalLoad::Missing;
+    result.load = PersonalLoad::Unreadable;
+    result.error = st.error;
+    return result;
   }
-  if (raw.size() < SavedGameRec::kRecords) return Missing(g);
+  if (raw.size() < SavedGameRec::kRecords) return result;
   std::vector<SavedGameRec> recs;
   for (int n = 0; n < SavedGameRec::kRecords; ++n) {
     recs.push_back(SavedGameRec::Decode(raw[n]));
-    if (recs.back().Version != SavedGameRec::kVersion) return Missing(g);
+    if (recs.back().Version != SavedGameRec::kVersion) return result;
   }
-  for (int n = 1; n <= SavedGameRec::kRecords; ++n) ApplyRecord(g, n, recs[n - 1]);
-  if (g.ClueText[0].empty()) return PersonalLoad::Loaded;
-  ResumeSavedGame(g);
-  return PersonalLoad::Resumed;
+  for (int n = 1; n <= SavedGameRec::kRecords; ++n) {
+    ApplyRecord(g, n, recs[n - 1], events, result.notices);
+  }
+  result.load = g.ClueText[0].empty() ? PersonalLoad::Loaded : PersonalLoad::Resumed;
+  return result;
 }
 
-void SavePersonalData(Game& g) {
-  CheckDuplicates(g);
-  if (g.DataErrors > 0) return;
-  CheckAmbiguity(g);
-  if (g.DataErrors > 0) return;
-  const auto name = PersonalFileName(g);
-  if (!name) {
-    Say(g, "Your player name cannot be used as a file name, so personal data cannot be saved.",
-        Icon::Stop);
-    return;
-  }
+std::vector<std::pair<int, records::Bytes>> PersonalRecords(const Game& g) {
   std::vector<std::pair<int, records::Bytes>> recs;
   for (int n = 1; n <= SavedGameRec::kRecords; ++n) {
     const int row = n <= 5 ? n - 1 : 4;
@@ -128,15 +98,7 @@ void SavePersonalData(Game& g) {
     rec.DataClothes = g.entry.fields[kClothes][row];
     recs.emplace_back(n, rec.Encode());
   }
-  const records::RecordFile file(g.folders.data / *name, SavedGameRec::kSlot);
-  for (;;) {
-    const auto st = file.WriteMany(recs);
-    if (st.ok) return;
-    const Answer retry =
-        Say(g, "Could not write the file " + *name + ": " + st.error + ". OK tries again.",
-            Icon::Stop, Buttons::OkCancel);
-    if (retry != Answer::Ok) return;
-  }
+  return recs;
 }
 
 }  // namespace qm::generator

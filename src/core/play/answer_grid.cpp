@@ -1,8 +1,6 @@
 #include "core/play/answer_grid.h"
 
-#include "core/game/text_tables.h"
 #include "core/play/clock.h"
-#include "core/play/game_flow.h"
 
 namespace qm::play {
 
@@ -15,17 +13,15 @@ bool ValidSpot(const Spot& s) {
          (s.category >= 0 && s.category < 5 && s.index >= 0 && s.index < 5);
 }
 
-void SetSpot(Game& g, const Spot& spot, const std::string& value) {
-  if (spot.kind == Spot::AnswerCell) {
-    SetAnswer(g, spot.category, spot.index, value);
-  } else if (spot.kind == Spot::ChoiceBox) {
-    g.play.choices[spot.category][spot.index] = value;
-  }
+CheckOutcome SetSpot(Game& g, const Spot& spot, const std::string& value) {
+  if (spot.kind == Spot::AnswerCell) return SetAnswer(g, spot.category, spot.index, value);
+  if (spot.kind == Spot::ChoiceBox) g.play.choices[spot.category][spot.index] = value;
+  return CheckOutcome::Nothing;
 }
 
 void HideHint(Game& g) { g.play.hintVisible = false; }
 
-void HintOnCell(Game& g, int c, int i) {
+CheckOutcome HintOnCell(Game& g, int c, int i) {
   const std::string solution = g.Solution[c][i];
   Row5& choices = g.play.choices[c];
   if (!g.play.answers[c][i].empty()) {
@@ -42,25 +38,27 @@ void HintOnCell(Game& g, int c, int i) {
       break;
     }
   }
+  CheckOutcome outcome = CheckOutcome::Nothing;
   for (int k = 0; k < 5; ++k) {
     if (g.play.answers[c][k] == solution) {
-      SetAnswer(g, c, k, std::string());
+      outcome = SetAnswer(g, c, k, std::string());
       break;
     }
   }
-  SetAnswer(g, c, i, solution);
+  outcome = Decisive(outcome, SetAnswer(g, c, i, solution));
   HideHint(g);
+  return outcome;
 }
 
-void HintOnChoice(Game& g, int c, int j) {
+CheckOutcome HintOnChoice(Game& g, int c, int j) {
   HideHint(g);
   const std::string value = g.play.choices[c][j];
   for (int p = 0; p < 5; ++p) {
     if (value.empty() || g.Solution[c][p] != value) continue;
     g.play.choices[c][j] = g.play.answers[c][p];
-    SetAnswer(g, c, p, g.Solution[c][p]);
-    return;
+    return SetAnswer(g, c, p, g.Solution[c][p]);
   }
+  return CheckOutcome::Nothing;
 }
 
 }  // namespace
@@ -81,36 +79,25 @@ bool CanDrop(const Game& g, const Spot& source, const Spot& target) {
          CategoryColour(source.category) == CategoryColour(target.category);
 }
 
-bool Drop(Game& g, const Spot& source, const Spot& target) {
-  if (!CanDrop(g, source, target)) return false;
+DropResult Drop(Game& g, const Spot& source, const Spot& target) {
+  if (!CanDrop(g, source, target)) return {};
   if (source.kind == Spot::HintKey) {
-    if (target.kind == Spot::AnswerCell) {
-      HintOnCell(g, target.category, target.index);
-    } else {
-      HintOnChoice(g, target.category, target.index);
-    }
-    return true;
+    return {true, target.kind == Spot::AnswerCell ? HintOnCell(g, target.category, target.index)
+                                                 : HintOnChoice(g, target.category, target.index)};
   }
   const std::string value = SpotText(g, source);
+  CheckOutcome outcome;
   if (target.kind == Spot::AnswerCell) {
-    SetSpot(g, source, std::string());
-    SetSpot(g, target, value);
+    outcome = SetSpot(g, source, std::string());
+    outcome = Decisive(outcome, SetSpot(g, target, value));
   } else {
-    SetSpot(g, target, value);
-    SetSpot(g, source, std::string());
+    outcome = SetSpot(g, target, value);
+    outcome = Decisive(outcome, SetSpot(g, source, std::string()));
   }
-  return true;
+  return {true, outcome};
 }
 
-void HintCommand(Game& g) {
-  if (IsComplete(g)) {
-    Say(g, "I Don't Have Any Hints", Icon::Exclamation, Buttons::Ok, "HINTS");
-    return;
-  }
-  if (g.HintsTaken == 0 &&
-      Say(g, text::MsgText[3], Icon::Question, Buttons::YesNo, text::MsgText[12]) != Answer::Yes) {
-    return;
-  }
+void ShowHintKey(Game& g) {
   g.play.hintVisible = true;
   AddHintPenalty(g);
 }

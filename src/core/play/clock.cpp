@@ -50,7 +50,7 @@ void AddHintPenalty(Game& g) {
 void PlayWindowResized(Game& g, bool minimised) {
   if (minimised) {
     StopClock(g);
-  } else if (g.GameStartTime != 0 && !IsComplete(g) && g.GivenUp != "Y") {
+  } else if (g.GameStartTime != 0 && !IsComplete(g) && !g.GivenUp) {
     StartClock(g);
   }
 }

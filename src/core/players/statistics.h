@@ -1,11 +1,13 @@
 #pragma once
+// What the statistics window shows: the program-wide results and the player's own.
+#include <vector>
+
 #include "core/game/game_state.h"
 
 namespace qm::players {
 
-// Fills the statistics window from both files; it reads them anew at each load.
-void LoadStatistics(Game& g);
-// The "Statistics" menu entries: load and show the window.
-void ShowStatistics(Game& g);
+// Rows 0..11 from the hall of fame records (missing ones read as empty) and the player's record.
+void FillStatistics(StatisticsState& st, const std::string& player,
+                    const std::vector<records::FameRec>& fame, const records::PlayerRec& p);
 
 }  // namespace qm::players

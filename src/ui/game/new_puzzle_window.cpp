@@ -13,11 +13,10 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/game/options.h"
+#include "core/session/options.h"
 #include "core/game/text_tables.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_selection.h"
-#include "core/players/statistics.h"
+#include "core/session/scores.h"
+#include "core/session/players.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -93,15 +92,15 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   layout->addStretch();
 
   connect(puzzleSet_, &QComboBox::activated, this,
-          [this](int index) { shell_.Run([index](Game& g) { ChoosePuzzleSet(g, index); }); });
+          [this](int index) { shell_.Run([index](Game& g) { session::ChoosePuzzleSet(g, index); }); });
   connect(level_, &QComboBox::activated, this,
-          [this](int index) { shell_.Run([index](Game& g) { OptionsLevelChoice(g, index + 1); }); });
+          [this](int index) { shell_.Run([index](Game& g) { session::OptionsLevelChoice(g, index + 1); }); });
   connect(data_, &QButtonGroup::idClicked, this,
-          [this](int id) { shell_.Run([id](Game& g) { OptionsDataClick(g, id); }); });
+          [this](int id) { shell_.Run([id](Game& g) { session::OptionsDataClick(g, id); }); });
   connect(grid_, &QButtonGroup::idClicked, this,
-          [this](int id) { shell_.Run([id](Game& g) { OptionsGridClick(g, id); }); });
+          [this](int id) { shell_.Run([id](Game& g) { session::OptionsGridClick(g, id); }); });
   connect(generate_, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { OptionsGenerate(g); }); });
+          [this] { shell_.Run([](Game& g) { session::OptionsGenerate(g); }); });
   BuildMenus();
   resize(560, 330);
 }
@@ -133,8 +132,8 @@ void NewPuzzleWindow::BuildMenus() {
   AddScoreMenu("MnuScores");
   AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");
 
-  Connect(player, players::ChangePlayer);
-  Connect(exit, ExitGame);
+  Connect(player, session::ChangePlayer);
+  Connect(exit, session::ExitGame);
 }
 
 void NewPuzzleWindow::Refresh(const Game& g) {
@@ -163,7 +162,7 @@ void NewPuzzleWindow::Refresh(const Game& g) {
   grid_->button(1)->setEnabled(g.logicGridAvailable);
   rename_->setEnabled(kLibraryReady && o.renameEnabled);
   remove_->setEnabled(kLibraryReady && o.deleteEnabled);
-  generate_->setEnabled(CanGenerate(g));
+  generate_->setEnabled(session::CanGenerate(g));
 }
 
 void NewPuzzleWindow::OnActivate() { puzzleSet_->setFocus(); }
@@ -176,7 +175,7 @@ bool NewPuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
       return GameWindow::eventFilter(watched, event);
     }
     const int index = puzzleSet_->currentIndex();
-    shell_.Run([index](Game& g) { ChoosePuzzleSet(g, index); });
+    shell_.Run([index](Game& g) { session::ChoosePuzzleSet(g, index); });
   }
   return GameWindow::eventFilter(watched, event);
 }

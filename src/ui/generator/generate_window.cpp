@@ -12,14 +12,10 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/game/options.h"
-#include "core/generator/choices.h"
-#include "core/generator/data_entry.h"
-#include "core/generator/generate.h"
-#include "core/generator/personal_data.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_selection.h"
-#include "core/players/statistics.h"
+#include "core/session/options.h"
+#include "core/session/new_game.h"
+#include "core/session/scores.h"
+#include "core/session/players.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -78,7 +74,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         cellLayout->addWidget(combo);
         connect(combo, &QComboBox::editTextChanged, this, [this, row](const QString& text) {
           const std::string value = L1(text);
-          shell_.Run([row, value](Game& g) { generator::SetField(g, kClothes, row, value); });
+          shell_.Run([row, value](Game& g) { session::SetField(g, kClothes, row, value); });
         });
       } else {
         auto* box = new QLineEdit(cell);
@@ -88,7 +84,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         cellLayout->addWidget(box);
         connect(box, &QLineEdit::textEdited, this, [this, c, row](const QString& text) {
           const std::string value = L1(text);
-          shell_.Run([c, row, value](Game& g) { generator::SetField(g, c, row, value); });
+          shell_.Run([c, row, value](Game& g) { session::SetField(g, c, row, value); });
         });
         if (IsNumber(c)) {
           box->setMaximumWidth(70);
@@ -99,7 +95,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
           scrolls_[c][row] = scroll;
           cellLayout->addWidget(scroll);
           connect(scroll, &QScrollBar::valueChanged, this, [this, c, row](int value) {
-            shell_.Run([c, row, value](Game& g) { generator::ScrollMoved(g, c, row, value); });
+            shell_.Run([c, row, value](Game& g) { session::ScrollMoved(g, c, row, value); });
           });
         }
       }
@@ -111,7 +107,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
   generate_ = captions_.Bind(new QPushButton(central), "GenPuzBtn");
   layout->addWidget(generate_, 0, Qt::AlignHCenter);
   connect(generate_, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { generator::Generate(g); }); });
+          [this] { shell_.Run([](Game& g) { session::Generate(g); }); });
   BuildMenus();
   resize(760, 330);
 }
@@ -147,7 +143,7 @@ void GenerateWindow::BuildMenus() {
     levelGroup->addAction(a);
     levels_[k] = a;
     connect(a, &QAction::triggered, this,
-            [this, k] { shell_.Run([k](Game& g) { generator::SetLevel(g, k + 1); }); });
+            [this, k] { shell_.Run([k](Game& g) { session::ChooseLevel(g, k + 1); }); });
   }
   QMenu* grids = captions_.Menu(bar, "MnuGrid");
   auto* gridGroup = new QActionGroup(this);
@@ -158,20 +154,20 @@ void GenerateWindow::BuildMenus() {
     grids->addAction(a);
     grids_[k] = a;
     connect(a, &QAction::triggered, this,
-            [this, k] { shell_.Run([k](Game& g) { generator::ChooseGrid(g, k); }); });
+            [this, k] { shell_.Run([k](Game& g) { session::ChooseGrid(g, k); }); });
   }
 
   AddScoreMenu("MnuScore");
   AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");
 
-  Connect(newGame, generator::DataEntryNewGame);
-  Connect(clear, generator::ClearData);
-  Connect(system, generator::LoadSystemData);
-  Connect(personal, [](Game& g) { generator::LoadPersonalData(g); });
-  Connect(savePersonal_, generator::SavePersonalData);
-  Connect(player, players::ChangePlayer);
-  Connect(menuGenerate_, generator::Generate);
-  Connect(exit, ExitGame);
+  Connect(newGame, session::DataEntryNewGame);
+  Connect(clear, session::ClearData);
+  Connect(system, session::LoadSystemData);
+  Connect(personal, [](Game& g) { session::LoadPersonalData(g); });
+  Connect(savePersonal_, session::SavePersonalData);
+  Connect(player, session::ChangePlayer);
+  Connect(menuGenerate_, session::Generate);
+  Connect(exit, session::ExitGame);
 }
 
 QWidget* GenerateWindow::FieldWidget(int category, int row) const {
@@ -200,7 +196,7 @@ bool GenerateWindow::eventFilter(QObject* watched, QEvent* event) {
       // A message box or a drop-down list taking the focus is not leaving the field.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible()) {
-        shell_.Run([row = row](Game& g) { generator::FieldLostFocus(g, row); });
+        shell_.Run([row = row](Game& g) { session::FieldLostFocus(g, row); });
       }
       break;
     }
@@ -213,7 +209,7 @@ bool GenerateWindow::eventFilter(QObject* watched, QEvent* event) {
       if (backspace || typed) {
         const char c = backspace ? '\b' : text.at(0).toLatin1();
         bool accepted = false;
-        shell_.Run([c, &accepted](Game& g) { accepted = generator::AcceptNumberKey(g, c); });
+        shell_.Run([c, &accepted](Game& g) { accepted = session::AcceptNumberKey(g, c); });
         if (!accepted) return true;
       }
       break;
@@ -227,7 +223,7 @@ bool GenerateWindow::eventFilter(QObject* watched, QEvent* event) {
 void GenerateWindow::Refresh(const Game& g) {
   const DataEntryState& e = g.entry;
   instruct_->setText(Q(e.instruct));
-  level_->setText(Q(e.levelCaption));
+  level_->setText(Q(LevelCaption(g.CurLevel)));
   for (int row = 0; row < 5; ++row) {
     for (int c : {kNames, kAges, kHeights, kWeights}) {
       if (boxes_[c][row]->text() != Q(e.fields[c][row])) boxes_[c][row]->setText(Q(e.fields[c][row]));
@@ -250,8 +246,8 @@ void GenerateWindow::Refresh(const Game& g) {
   menuGenerate_->setEnabled(e.generateEnabled);
   savePersonal_->setEnabled(e.savePersonalEnabled);
   save_->setEnabled(kSavedGamesReady && e.saveEnabled);
-  for (int k = 0; k < 10; ++k) levels_[k]->setChecked(k == e.checkedLevel);
-  for (int k = 0; k < 2; ++k) grids_[k]->setChecked(k == e.checkedGrid);
+  for (int k = 0; k < 10; ++k) levels_[k]->setChecked(k + 1 == g.CurLevel);
+  for (int k = 0; k < 2; ++k) grids_[k]->setChecked(k == g.UseLogicGrid);
   grids_[1]->setEnabled(g.logicGridAvailable);
   if (e.focusSerial != focusSerial_) {
     focusSerial_ = e.focusSerial;
@@ -263,7 +259,7 @@ void GenerateWindow::Refresh(const Game& g) {
 }
 
 void GenerateWindow::OnActivate() {
-  shell_.Run([](Game& g) { generator::ActivateDataEntry(g); });
+  shell_.Run([](Game& g) { session::ActivateDataEntry(g); });
 }
 
 }  // namespace qm::ui

@@ -8,12 +8,11 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/game/options.h"
+#include "core/session/options.h"
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
-#include "core/play/game_flow.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/statistics.h"
+#include "core/session/play_events.h"
+#include "core/session/scores.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -190,14 +189,14 @@ void PuzzleWindow::BuildMenus() {
   auto* intro = captions_.Action(this, "MnuIntro");
   AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout", intro);
 
-  Connect(newGame, play::NewGameFromPuzzle);
-  Connect(replay, play::ReplaySamePuzzle);
-  Connect(giveup, play::GiveUp);
-  Connect(exit, ExitGame);
-  Connect(score, play::ScoreCheck);
-  Connect(hint, play::HintCommand);
-  Connect(pause, play::Pause);
-  Connect(intro, play::ShowIntro);
+  Connect(newGame, session::NewGameFromPuzzle);
+  Connect(replay, session::ReplaySamePuzzle);
+  Connect(giveup, session::GiveUp);
+  Connect(exit, session::ExitGame);
+  Connect(score, session::ScoreCheck);
+  Connect(hint, session::HintCommand);
+  Connect(pause, session::Pause);
+  Connect(intro, session::ShowIntro);
 }
 
 void PuzzleWindow::Refresh(const Game& g) {
@@ -225,13 +224,13 @@ void PuzzleWindow::Refresh(const Game& g) {
   }
   hint_->setVisible(p.hintVisible);
   hintHelp_->setVisible(p.hintVisible);
-  level_->setText(Q(p.levelCaption));
+  level_->setText(Q(LevelCaption(g.CurLevel)));
   elapsed_->setText(Q(p.elapsed));
   elapsed_->setVisible(p.elapsedVisible);
 }
 
 void PuzzleWindow::OnActivate() {
-  shell_.Run([](Game& g) { play::ActivatePuzzle(g); });
+  shell_.Run([](Game& g) { session::ActivatePuzzle(g); });
 }
 
 void PuzzleWindow::OnMinimised(bool minimised) {

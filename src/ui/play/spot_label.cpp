@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "core/session/play_events.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -93,7 +94,7 @@ void SpotLabel::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   // The drop may end the game with a message box: let the drag finish first.
   QTimer::singleShot(0, &shell_, [shell = &shell_, source = *source, target] {
-    shell->Run([source, target](Game& g) { play::Drop(g, source, target); });
+    shell->Run([source, target](Game& g) { session::Drop(g, source, target); });
   });
 }
 

@@ -9,7 +9,7 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/players/player_selection.h"
+#include "core/session/players.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -47,13 +47,13 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
     shell_.game().enterPlayer.box = L1(text);
   });
   connect(player_->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { shell_.Run([](Game& g) { players::EnterPlayerOk(g); }); });
+          [this] { shell_.Run([](Game& g) { session::EnterPlayerOk(g); }); });
   connect(ok, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::EnterPlayerOk(g); }); });
+          [this] { shell_.Run([](Game& g) { session::EnterPlayerOk(g); }); });
   connect(options, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::EnterPlayerSelectOptions(g); }); });
+          [this] { shell_.Run([](Game& g) { session::EnterPlayerSelectOptions(g); }); });
   connect(remove, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::EnterPlayerDelete(g); }); });
+          [this] { shell_.Run([](Game& g) { session::EnterPlayerDelete(g); }); });
   resize(440, 200);
 }
 
@@ -70,7 +70,7 @@ void EnterPlayerWindow::Refresh(const Game& g) {
 }
 
 void EnterPlayerWindow::OnClose() {
-  shell_.Run([](Game& g) { players::EnterPlayerClose(g); });
+  shell_.Run([](Game& g) { session::EnterPlayerClose(g); });
 }
 
 }  // namespace qm::ui

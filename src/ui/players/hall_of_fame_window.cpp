@@ -6,7 +6,7 @@
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/players/hall_of_fame.h"
+#include "core/session/scores.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -52,9 +52,9 @@ HallOfFameWindow::HallOfFameWindow(Shell& shell)
   layout->addLayout(buttons);
 
   connect(view_, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::ToggleHallOfFameView(g); }); });
+          [this] { shell_.Run([](Game& g) { session::ToggleHallOfFameView(g); }); });
   connect(close, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::CloseHallOfFame(g); }); });
+          [this] { shell_.Run([](Game& g) { session::CloseHallOfFame(g); }); });
   resize(380, 460);
 }
 

@@ -10,7 +10,7 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
-#include "core/players/player_selection.h"
+#include "core/session/players.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -52,13 +52,13 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   layout->addLayout(levelRow);
 
   connect(grid_, &QButtonGroup::idClicked, this,
-          [this](int id) { shell_.Run([id](Game& g) { players::PlayerOptionsGridClick(g, id); }); });
+          [this](int id) { shell_.Run([id](Game& g) { session::PlayerOptionsGridClick(g, id); }); });
   connect(data_, &QButtonGroup::idClicked, this,
-          [this](int id) { shell_.Run([id](Game& g) { g.playerOptions.dataOption = id; }); });
+          [this](int id) { shell_.Run([id](Game& g) { session::PlayerOptionsDataClick(g, id); }); });
   connect(level_, &QComboBox::activated, this,
-          [this](int index) { shell_.Run([index](Game& g) { g.playerOptions.level = index + 1; }); });
+          [this](int index) { shell_.Run([index](Game& g) { session::PlayerOptionsLevelChoice(g, index + 1); }); });
   connect(ok, &QPushButton::clicked, this,
-          [this] { shell_.Run([](Game& g) { players::PlayerOptionsOk(g); }); });
+          [this] { shell_.Run([](Game& g) { session::PlayerOptionsOk(g); }); });
   resize(460, 240);
 }
 
@@ -71,7 +71,7 @@ void PlayerOptionsWindow::Refresh(const Game& g) {
 }
 
 void PlayerOptionsWindow::OnClose() {
-  shell_.Run([](Game& g) { players::PlayerOptionsClose(g); });
+  shell_.Run([](Game& g) { session::PlayerOptionsClose(g); });
 }
 
 }  // namespace qm::ui

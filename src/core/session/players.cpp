@@ -1,30 +1,19 @@
-#include "core/players/player_selection.h"
+#include "core/session/players.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "core/game/options.h"
+#include "core/game/fame_file.h"
+#include "core/game/player_file.h"
 #include "core/game/text_tables.h"
 #include "core/generator/choices.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_file.h"
+#include "core/players/player_list.h"
 #include "core/records/fields.h"
+#include "core/session/new_game.h"
+#include "core/session/options.h"
 
-namespace qm::players {
+namespace qm::session {
 
 namespace {
-constexpr int kMaxPlayers = 20;  // besides the guest
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-int FindPlayer(const Game& g, const std::string& name15) {
-  const auto it = std::find(g.PlayerNames.begin(), g.PlayerNames.end(), name15);
-  return it == g.PlayerNames.end() ? -1 : static_cast<int>(it - g.PlayerNames.begin());
-}
 
 void AddNewPlayer(Game& g) {
   g.PlayerNames.push_back(g.CurPlayer);
@@ -37,6 +26,7 @@ void AddNewPlayer(Game& g) {
     if (recNo == g.NextPlayerRec) ++g.NextPlayerRec;
   }
 }
+
 }  // namespace
 
 void SelectPlayer(Game& g) {
@@ -48,10 +38,10 @@ void SelectPlayer(Game& g) {
   const std::string previous = g.CurPlayer;
   g.CurPlayer = PlayerName15(g.enterPlayer.box);
   SetLastPlayer(g, g.CurPlayer);
-  const int found = FindPlayer(g, g.CurPlayer);
+  const int found = players::FindPlayer(g.PlayerNames, g.CurPlayer);
   if (found >= 0) {
     g.CurPlayerRec = g.PlayerRecNos[found];
-  } else if (PlayerCount(g) > kMaxPlayers) {
+  } else if (PlayerCount(g) > players::kMaxPlayers) {
     g.CurPlayer = previous;
     SetLastPlayer(g, g.CurPlayer);
     Say(g, text::TooManyPlayers, Icon::Information);
@@ -91,16 +81,18 @@ void EnterPlayerSelectOptions(Game& g) {
 }
 
 void EnterPlayerDelete(Game& g) {
-  if (Lower(records::TrimRight(g.enterPlayer.box)) == Lower(text::GuestName)) {
+  if (players::IsGuest(g.enterPlayer.box)) {
     Say(g, text::MsgText[25], Icon::Information, Buttons::Ok, text::MsgText[26]);
     return;
   }
-  if (Say(g, text::MsgText[27], Icon::Question, Buttons::YesNo, text::MsgText[26]) != Answer::Yes) {
+  const std::string name = PlayerName15(g.enterPlayer.box);
+  // The question names the player, so a near-miss of a name is seen before it is too late.
+  const std::string question = text::MsgText[27] + "\r\r" + records::TrimRight(name);
+  if (Say(g, question, Icon::Question, Buttons::YesNo, text::MsgText[26]) != Answer::Yes) {
     return;
   }
-  const std::string name = PlayerName15(g.enterPlayer.box);
   g.enterPlayer.box.clear();
-  const int found = FindPlayer(g, name);
+  const int found = players::FindPlayer(g.PlayerNames, name);
   if (found < 0) return;
   g.CurPlayerRec = g.PlayerRecNos[found];
   g.PlayerNames.erase(g.PlayerNames.begin() + found);
@@ -113,16 +105,16 @@ void EnterPlayerDelete(Game& g) {
 }
 
 void EnterPlayerClose(Game& g) {
-  const bool startingUp = !IsVisible(g, WindowId::NewPuzzle);
   if (records::Trim(g.enterPlayer.box).empty()) {
     EnterPlayerOk(g);
-  } else if (startingUp) {
-    // No player has been chosen yet and no other window is up: closing means leaving.
+  } else if (!g.gameWindowShown) {
+    // The first player window of the run is the only window: closing it means leaving.
     g.ui.Quit();
     return;
   }
   ShowWindow(g, WindowId::EnterPlayer, false);
   EnableWindow(g, WindowId::NewPuzzle, true);
+  EnableWindow(g, WindowId::GenerateForm, true);
 }
 
 void ChangePlayer(Game& g) {
@@ -140,7 +132,15 @@ void ActivatePlayerOptions(Game& g) {
 }
 
 void PlayerOptionsGridClick(Game& g, int option) {
-  g.playerOptions.gridOption = generator::CheckLogicGridScreen(g, option);
+  g.playerOptions.gridOption = AllowedGrid(g, option);
+}
+
+void PlayerOptionsDataClick(Game& g, int option) {
+  if (option >= 0 && option <= 2) g.playerOptions.dataOption = option;
+}
+
+void PlayerOptionsLevelChoice(Game& g, int level) {
+  if (level >= 1 && level <= 10) g.playerOptions.level = level;
 }
 
 void PlayerOptionsOk(Game& g) {
@@ -152,8 +152,6 @@ void PlayerOptionsOk(Game& g) {
   PlayerOptionsClose(g);
 }
 
-void PlayerOptionsClose(Game& g) {
-  ShowWindow(g, WindowId::PlayerOptions, false);
-}
+void PlayerOptionsClose(Game& g) { ShowWindow(g, WindowId::PlayerOptions, false); }
 
-}  // namespace qm::players
+}  // namespace qm::session

@@ -1,13 +1,13 @@
-#include "core/game/startup.h"
+#include "core/session/startup.h"
 
 #include "core/game/data_files.h"
+#include "core/game/fame_file.h"
 #include "core/game/interface_texts.h"
+#include "core/game/player_file.h"
 #include "core/generator/data_entry.h"
-#include "core/players/hall_of_fame.h"
-#include "core/players/player_file.h"
 #include "core/records/fields.h"
 
-namespace qm {
+namespace qm::session {
 
 void ListPuzzleLibrary(Game& g) {
   g.SetNames.clear();
@@ -38,21 +38,20 @@ void ListPuzzleLibrary(Game& g) {
 }
 
 void StartUp(Game& g) {
-  g.InScoreCheck = "N";
-  g.PlayingSet = "N";
+  g.PlayingSet = false;
   generator::SetDataEntryDefaults(g);
   g.CurPlayer = PlayerName15("none");
   g.CurLanguage = "English";
-  g.SetOrdered.clear();
+  g.SetOrdered = false;
 
   LoadDesignCaptions(g);
-  g.TextKey = "GENERATEFORM";
-  SetInterfaceTexts(g);
-  generator::LoadDataEntry(g);
+  SetInterfaceTexts(g, "GENERATEFORM");
+  // The data entry window's own load repeats the defaults.
+  generator::SetDataEntryDefaults(g);
 
   ListPuzzleLibrary(g);
-  players::SetUpHallOfFame(g);
-  players::ListPlayers(g);
+  SetUpHallOfFame(g);
+  ListPlayers(g);
 
   // The box shows the last player; its padding would only be in the way of typing.
   g.enterPlayer.box = records::TrimRight(g.CurPlayer);
@@ -64,4 +63,4 @@ void StartUp(Game& g) {
   ShowWindow(g, WindowId::EnterPlayer, true);
 }
 
-}  // namespace qm
+}  // namespace qm::session

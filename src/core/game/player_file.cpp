@@ -1,22 +1,16 @@
-#include "core/players/player_file.h"
-
-#include <cmath>
+#include "core/game/player_file.h"
 
 #include "core/game/data_files.h"
 #include "core/game/text_tables.h"
 #include "core/records/fields.h"
 
-namespace qm::players {
+namespace qm {
 
 using records::PlayerRec;
 
 namespace {
 records::RecordFile PlayerFile(const Game& g) {
   return DataFile(g, kPlayerFile, PlayerRec::kSlot);
-}
-
-bool IsBetter(int m, int s, int bestM, int bestS) {
-  return m < bestM || (m == bestM && s < bestS);
 }
 }  // namespace
 
@@ -81,43 +75,4 @@ void ListPlayers(Game& g) {
   }
 }
 
-int ResultTable(const Game& g) { return g.PlayingSet == "Y" ? 11 : g.CurLevel; }
-
-void CountGameStarted(Game& g) {
-  if (g.CurPlayerRec < 1 || !ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) return;
-  g.PlayerRec.GamesPlayed[0] += 1;
-  g.PlayerRec.GamesPlayed[ResultTable(g)] += 1;
-  WritePlayer(g, g.CurPlayerRec, g.PlayerRec);
-}
-
-void AverageTime(long totalSeconds, int won, int& minutes, int& seconds) {
-  if (won <= 0) {  // only a damaged record gets here
-    minutes = seconds = 0;
-    return;
-  }
-  const double a = static_cast<double>(totalSeconds) / won;
-  minutes = static_cast<int>(a / 60);
-  seconds = static_cast<int>(std::nearbyint(a - minutes * 60.0));
-}
-
-void RecordSolvedGame(Game& g) {
-  if (g.CurPlayerRec < 1 || !ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) return;
-  PlayerRec& r = g.PlayerRec;
-  const int m = g.ClockMinutes;
-  const int s = g.ClockSeconds;
-  for (int t : {0, ResultTable(g)}) {
-    const std::int32_t total = (r.AvgMinutes[t] * 60 + r.AvgSeconds[t]) * r.GamesWon[t] + m * 60 + s;
-    r.GamesWon[t] += 1;
-    AverageTime(total, r.GamesWon[t], r.AvgMinutes[t], r.AvgSeconds[t]);
-  }
-  for (int t : {0, ResultTable(g)}) {
-    if ((r.BestMinutes[t] == 0 && r.BestSeconds[t] == 0) ||
-        IsBetter(m, s, r.BestMinutes[t], r.BestSeconds[t])) {
-      r.BestMinutes[t] = m;
-      r.BestSeconds[t] = s;
-    }
-  }
-  WritePlayer(g, g.CurPlayerRec, r);
-}
-
-}  // namespace qm::players
+}  // namespace qm

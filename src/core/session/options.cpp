@@ -1,19 +1,20 @@
-#include "core/game/options.h"
+#include "core/session/options.h"
 
 #include "core/game/data_files.h"
 #include "core/generator/choices.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/generate.h"
 #include "core/records/fields.h"
+#include "core/session/new_game.h"
 
-namespace qm {
+namespace qm::session {
 
 namespace {
 const Row5 kStandardCategories{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
 
 void ChooseStandard(Game& g) {
-  g.PlayingSet = "N";
-  g.SetOrdered.clear();
+  g.PlayingSet = false;
+  g.SetOrdered = false;
   g.options.deleteEnabled = false;
   g.options.renameEnabled = false;
   g.options.levelROVisible = false;
@@ -24,7 +25,7 @@ void ChooseStandard(Game& g) {
   g.options.setInfoVisible = false;
   OptionsDataClick(g, InRange(g.PlayerRec.QuickStartPref, 0, 2, 0));
   g.CategoryNames = kStandardCategories;
-  ApplyCategoryCaptions(g);
+  generator::ApplyCategoryCaptions(g);
   for (int i = 0; i < 5; ++i) g.play.columnHeadings[i] = std::to_string(i + 1);
 }
 
@@ -37,6 +38,7 @@ void ChooseAuthored(Game& g, int entry) {
     return;
   }
   g.PuzzleSetRec = records::PuzzleSetRec::Decode(bytes);
+  g.PlayingSet = true;
   const auto& set = g.PuzzleSetRec;
   g.options.levelROVisible = true;
   g.options.levelRO = std::to_string(set.Level);
@@ -51,14 +53,6 @@ void ChooseAuthored(Game& g, int entry) {
 }
 }  // namespace
 
-void ApplyCategoryCaptions(Game& g) {
-  for (int i = 0; i < 5; ++i) {
-    const std::string name = records::Trim(g.CategoryNames[i]);
-    g.play.choiceCaptions[i] = name + "->";
-    g.play.rowCaptions[i] = name;
-  }
-}
-
 void ChoosePuzzleSet(Game& g, int entry) {
   g.options.puzzleSet = entry;
   if (entry == 0) {
@@ -69,13 +63,12 @@ void ChoosePuzzleSet(Game& g, int entry) {
 }
 
 void OptionsDataClick(Game& g, int option) {
+  if (option < 0 || option > 2) return;
   g.options.dataOption = option;
   g.QuickStartChoice = option;
 }
 
-void OptionsGridClick(Game& g, int option) {
-  g.options.gridOption = generator::ChooseGrid(g, option);
-}
+void OptionsGridClick(Game& g, int option) { g.options.gridOption = ChooseGrid(g, option); }
 
 void OptionsLevelChoice(Game& g, int level) {
   if (level >= 1 && level <= 10) g.options.level = level;
@@ -89,26 +82,24 @@ void OptionsGenerate(Game& g) {
   generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
   g.PlayerRec.QuickStartPref = g.options.dataOption;
   ShowWindow(g, WindowId::NewPuzzle, false);
-  if (g.options.dataOption == 0 && g.PlayingSet != "Y") {
+  if (g.options.dataOption == 0 && !g.PlayingSet) {
     generator::ClearData(g);
     EnableWindow(g, WindowId::GenerateForm, true);
     ShowWindow(g, WindowId::GenerateForm, true);
-    generator::ActivateDataEntry(g);
+    ActivateDataEntry(g);
     return;
   }
-  g.PersonalDataMissing = "N";
-  g.DataEventsOn = "N";
+  g.PersonalDataMissing = false;
   // A personal file that holds a saved game resumes that game; it is not replaced by a new one.
-  const bool resumed = g.PlayingSet != "Y" && generator::ApplyQuickStart(g);
-  g.DataEventsOn = "Y";
+  const bool resumed = !g.PlayingSet && ApplyQuickStart(g, generator::Events::Quiet);
   if (resumed) return;
-  if (g.PersonalDataMissing == "Y") {
+  if (g.PersonalDataMissing) {
     ShowWindow(g, WindowId::NewPuzzle, true);
     return;
   }
-  generator::Generate(g);
+  Generate(g);
 }
 
 void ExitGame(Game& g) { g.ui.Quit(); }
 
-}  // namespace qm
+}  // namespace qm::session

@@ -2,7 +2,7 @@
 // The player selection window and the player options window.
 #include "core/game/game_state.h"
 
-namespace qm::players {
+namespace qm::session {
 
 // Makes the name in the selection box the current player, creating a new player when needed.
 void SelectPlayer(Game& g);
@@ -15,10 +15,12 @@ void EnterPlayerClose(Game& g);
 // "Change Player" from the other windows.
 void ChangePlayer(Game& g);
 
-// The player options window.
+// The player options window: every change of a preference is checked here.
 void ActivatePlayerOptions(Game& g);
 void PlayerOptionsGridClick(Game& g, int option);
+void PlayerOptionsDataClick(Game& g, int option);
+void PlayerOptionsLevelChoice(Game& g, int level);
 void PlayerOptionsOk(Game& g);
 void PlayerOptionsClose(Game& g);
 
-}  // namespace qm::players
+}  // namespace qm::session

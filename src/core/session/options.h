@@ -2,7 +2,7 @@
 // The options window: puzzle choice, quick-start and grid options, Generate Puzzle, closing.
 #include "core/game/game_state.h"
 
-namespace qm {
+namespace qm::session {
 
 // Entry 0 is the standard puzzle; entry n the n-th puzzle of the library.
 void ChoosePuzzleSet(Game& g, int entry);
@@ -15,7 +15,4 @@ bool CanGenerate(const Game& g);
 // Closing the options window (or Exit) ends the program.
 void ExitGame(Game& g);
 
-// The play windows' category captions and position headings for the chosen puzzle.
-void ApplyCategoryCaptions(Game& g);
-
-}  // namespace qm
+}  // namespace qm::session

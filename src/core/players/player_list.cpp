@@ -1,0 +1,28 @@
+#include "core/players/player_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/game/text_tables.h"
+#include "core/records/fields.h"
+
+namespace qm::players {
+
+namespace {
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+}  // namespace
+
+int FindPlayer(const std::vector<std::string>& names, const std::string& name15) {
+  const auto it = std::find(names.begin(), names.end(), name15);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+bool IsGuest(const std::string& typed) {
+  return Lower(records::TrimRight(typed)) == Lower(text::GuestName);
+}
+
+}  // namespace qm::players
