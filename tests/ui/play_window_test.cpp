@@ -1,6 +1,7 @@
 // Real drop events on the play window reach the game's drop rules and its answer check.
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -108,6 +109,32 @@ class PlayWindowTest : public QObject {
     QCOMPARE(w.Cell(qm::kAges, 3)->text(), QString::fromStdString(w.game().Solution[qm::kAges][3]));
     QVERIFY(!key->isVisible());
     QCOMPARE(w.game().ClockMinutes, 1);
+  }
+
+  // A box opened in the middle of an operation stands over windows that already show what
+  // the operation did: the penalty on the clock, the drop that solved the puzzle.
+  void messageBoxesOpenOverTheStateReachedSoFar() {
+    Playing w;
+    auto* elapsed = w.Find<QLineEdit>(WindowId::Puzzle, "Elapsed");
+    QVERIFY(elapsed);
+    QString clockUnderScore;
+    QString lastCellUnderSuccess;
+    w.shell.messageHook = [&](const std::string& text, const std::string& title, qm::Icon icon,
+                              qm::Buttons buttons) {
+      w.messages.push_back({text, title, icon, buttons});
+      if (title == "Score") clockUnderScore = elapsed->text();
+      if (title == "SUCCESS!") lastCellUnderSuccess = w.Cell(qm::kWeights, 4)->text();
+      return qm::test::NextAnswer(w.answers, buttons);
+    };
+    w.answers = {qm::Answer::Yes};
+    w.shell.Run([](qm::Game& g) { qm::session::ScoreCheck(g); });
+    QCOMPARE(clockUnderScore, QString("00:30"));
+    for (int c = 0; c < 5; ++c) {
+      for (int i = 0; i < 5; ++i) {
+        QVERIFY(DropOn(w.ChoiceHolding(c, w.game().Solution[c][i]), w.Cell(c, i)));
+      }
+    }
+    QCOMPARE(lastCellUnderSuccess, QString::fromStdString(w.game().Solution[qm::kWeights][4]));
   }
 };
 

@@ -3,7 +3,6 @@
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
-#include "core/play/clock.h"
 #include "core/records/fields.h"
 
 namespace qm::generator {
@@ -120,7 +119,6 @@ Notices Generate(Game& g) {
 
   g.ClockMinutes = 0;
   g.ClockSeconds = 0;
-  play::RefreshClock(g);
   g.logic.clickNo = 1;
   if (g.UseLogicGrid == 1) {
     BuildCluesWinText(g);

@@ -152,6 +152,7 @@ void Generate(Game& g) {
     return;
   }
   ShowWindow(g, WindowId::GenerateForm, false);
+  play::RefreshClock(g);
   play::StartClock(g);
   if (g.UseLogicGrid == 1) {
     ShowWindow(g, WindowId::LogicGrid, true);
