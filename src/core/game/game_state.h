@@ -67,10 +67,15 @@ struct PlayWindowState {
   int FilledCount = 0;
 };
 
+// A logic-grid cell: what it says, its shade, and how it got there.
+enum class CellMark { None, Yes, No };
+enum class CellState { Empty = 0, DeepNo = 1, PaleNo = 2, DeepYes = 3, PaleYes = 4 };
+enum class CellTag { Plain, Clicked, Computed };
+
 struct LogicCell {
-  std::string caption;  // "", "Y", "N"
-  int state = 0;        // 0 empty, 1 deep No, 2 pale No, 3 deep Yes, 4 pale Yes
-  std::string tag;      // "", "M", "C"
+  CellMark caption = CellMark::None;
+  CellState state = CellState::Empty;
+  CellTag tag = CellTag::Plain;
   bool shown = true;
 };
 

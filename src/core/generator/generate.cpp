@@ -38,9 +38,9 @@ void FillPlayControls(Game& g) {
   g.logic.names = g.entry.fields[kNames];
   g.play.hintVisible = false;
   for (auto& cell : g.logic.cells) {
-    cell.caption.clear();
-    cell.state = 0;
-    cell.tag.clear();
+    cell.caption = CellMark::None;
+    cell.state = CellState::Empty;
+    cell.tag = CellTag::Plain;
   }
 }
 
