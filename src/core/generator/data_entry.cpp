@@ -256,27 +256,29 @@ Notices CheckDuplicates(Game& g) {
 }
 
 Notices CheckAmbiguity(Game& g) {
-  if (g.NumCategories > 2) {
-    if (auto refusal = AmbiguousDifferences(g, kAges, true,
-                                            "Please change one of the ages. It may lead to "
-                                            "confusing clues. (Two sets of ages are each ",
-                                            " years apart)")) {
-      return Refuse(g, *refusal);
-    }
-  }
-  if (g.NumCategories == 5) {
-    if (auto refusal = AmbiguousDifferences(g, kWeights, false,
-                                            "Please change one of the weights. It may lead to "
-                                            "confusing clues. (Two sets of weights are each ",
-                                            " pounds apart)")) {
-      return Refuse(g, *refusal);
-    }
-  }
-  if (g.NumCategories > 3) {
-    if (auto refusal = AmbiguousDifferences(g, kHeights, false,
-                                            "Please change one of the heights. It may lead to "
-                                            "confusing clues. (Two sets of heights are each ",
-                                            " inches apart)")) {
+  struct Check {
+    bool inPlay;
+    int category;
+    bool withSums;
+    const char* message;
+    const char* tail;
+  };
+  const Check checks[] = {
+      {g.NumCategories > 2, kAges, true,
+       "Please change one of the ages. It may lead to confusing clues. (Two sets of ages are each ",
+       " years apart)"},
+      {g.NumCategories == 5, kWeights, false,
+       "Please change one of the weights. It may lead to confusing clues. (Two sets of weights are "
+       "each ",
+       " pounds apart)"},
+      {g.NumCategories > 3, kHeights, false,
+       "Please change one of the heights. It may lead to confusing clues. (Two sets of heights are "
+       "each ",
+       " inches apart)"},
+  };
+  for (const Check& c : checks) {
+    if (!c.inPlay) continue;
+    if (auto refusal = AmbiguousDifferences(g, c.category, c.withSums, c.message, c.tail)) {
       return Refuse(g, *refusal);
     }
   }
