@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks the core's layering: a rule subsystem includes no other rule subsystem and no
+# conductor header, and only the conductor and the data-files layer open message boxes,
+# beep, show windows, quit or write files. Prints each breach and fails when there is one.
+set -uo pipefail
+cd "$(dirname "$0")/../src/core"
+rules=(generator play players)
+status=0
+for r in "${rules[@]}"; do
+  others=$(printf '%s\n' "${rules[@]}" session | grep -vx "$r" | paste -sd'|')
+  if grep -rnE "#include \"core/($others)/" "$r"; then status=1; fi
+  if grep -rnE 'Say\(|\.Beep\(|ShowWindow\(|EnableWindow\(|\.Quit\(|Write(Record|Player|Fame|Many)?\(|ReportFileError' "$r"; then
+    status=1
+  fi
+done
+if grep -rnE '#include "core/(session|generator|play|players)/' game records; then status=1; fi
+[ "$status" -eq 0 ] && echo "layers: clean"
+exit "$status"
