@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
+#include "core/generator/clue_template.h"
 #include "core/generator/clues.h"
 #include "test_world.h"
 
@@ -16,6 +18,8 @@ struct People {
   Row5 heights{"40", "48", "60", "65", "74"};
   Row5 weights{"40", "75", "96", "125", "165"};
 };
+
+Grid5 SolutionOf(const People& p) { return {p.names, p.clothes, p.ages, p.heights, p.weights}; }
 
 // Builds a level's clues with the display order 1..N in template order.
 struct Built {
@@ -177,6 +181,31 @@ TEST(Clues, EveryLevelNumbersItsCluesOneToN) {
     }
     EXPECT_EQ(w.game.ClueText[n], "");
   }
+}
+
+// A mistyped slot has to fail the first time its level is built, never reach a clue.
+TEST(ClueTemplates, RefuseWhatTheyCannotRead) {
+  const char* const unreadable[] = {
+      "{#}. {N:PH",           // a slot left open
+      "{#}. N:PH}.",          // a slot never opened
+      "{Iss0| is }",          // no such word table
+      "{Is4| is }",           // past the end of the table
+      "{Is| is }",            // a table word without its index
+      "{And0| and }",         // a single word with one
+      "{N:6}",                // no such position
+      "{Num:}",               // a number naming no value
+      "{d?Comp0:Comp1}",      // a choice without its bound
+      "{d>0?Comp0| more}",    // a choice with one side
+      "{d>0?'more:Comp1}",    // a quoted side left open
+  };
+  for (const char* notation : unreadable) {
+    EXPECT_THROW(generator::ClueTemplate{notation}, std::invalid_argument) << notation;
+  }
+  const generator::ClueTemplate t("{#}. {N:PL} weighs {Num:|d|} pounds.");
+  const Grid5 solution = SolutionOf(People{});
+  EXPECT_EQ(t.Render(solution, 3, {{"PL", 2}, {"d", -4.0}}).text, " 3. OSCAR weighs  4 pounds.");
+  EXPECT_THROW(t.Render(solution, 3, {{"PL", 2}}), std::logic_error);
+  EXPECT_THROW(t.Render(solution, 3, {{"PL", 0}, {"d", 4.0}}), std::logic_error);
 }
 
 }  // namespace
