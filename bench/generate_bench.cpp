@@ -48,8 +48,8 @@ void BM_GenerateLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   for (auto _ : state) {
     qm::generator::ShuffleSolution(game);
-    qm::generator::BuildClues(game, level);
-    benchmark::DoNotOptimize(game.ClueText);
+    const qm::generator::ClueSet clues = qm::generator::BuildClues(game.Solution, level, random);
+    benchmark::DoNotOptimize(clues.ClueText);
   }
 }
 BENCHMARK(BM_GenerateLevel)->DenseRange(1, 10);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
+#include "core/generator/clue_template.h"
 #include "core/generator/clues.h"
 #include "test_world.h"
 
@@ -17,23 +19,20 @@ struct People {
   Row5 weights{"40", "75", "96", "125", "165"};
 };
 
+Grid5 SolutionOf(const People& p) { return {p.names, p.clothes, p.ages, p.heights, p.weights}; }
+
 // Builds a level's clues with the display order 1..N in template order.
 struct Built {
-  test::World w;
+  generator::ClueSet clues;
   Built(int level, const People& p, std::vector<double> extra = {}) {
-    auto& s = w.game.Solution;
-    s[kNames] = p.names;
-    s[kClothes] = p.clothes;
-    s[kAges] = p.ages;
-    s[kHeights] = p.heights;
-    s[kWeights] = p.weights;
+    test::SeededRandom random;
     const int n = generator::ClueCount(level);
-    for (int i = 0; i < n; ++i) w.random.script.push_back((i + 0.5) / n);
-    for (double r : extra) w.random.script.push_back(r);
-    generator::BuildClues(w.game, level);
+    for (int i = 0; i < n; ++i) random.script.push_back((i + 0.5) / n);
+    for (double r : extra) random.script.push_back(r);
+    clues = generator::BuildClues(SolutionOf(p), level, random);
   }
-  const std::string& Text(int k) const { return w.game.ClueText[k]; }
-  const std::string& English(int k) const { return w.game.ClueTextEnglish[k]; }
+  const std::string& Text(int k) const { return clues.ClueText[k]; }
+  const std::string& English(int k) const { return clues.ClueTextEnglish[k]; }
 };
 
 TEST(Clues, LevelOneDerivedPositions) {
@@ -55,7 +54,7 @@ TEST(Clues, LevelOneDerivedPositions) {
             " 8. KESSIA is wearing A JACKET and  weighs  36 pounds more than  his/her  height.");
   EXPECT_EQ(b.English(7),
             " 8. KESSIA is wearing A JACKET and weighs  36 pounds  more than his/her height.");
-  EXPECT_EQ(b.w.game.play.clueMax, 7);
+  EXPECT_EQ(b.clues.clueMax, 7);
 }
 
 TEST(Clues, LevelOneNeighbourAndNextToBothCases) {
@@ -160,23 +159,44 @@ TEST(Clues, LevelsSevenAndEightRelations) {
 
 TEST(Clues, EveryLevelNumbersItsCluesOneToN) {
   for (int level = 1; level <= 10; ++level) {
-    test::World w;
-    w.random = test::SeededRandom(static_cast<unsigned>(level));
-    People p;
-    auto& s = w.game.Solution;
-    s = {p.names, p.clothes, p.ages, p.heights, p.weights};
-    generator::BuildClues(w.game, level);
+    test::SeededRandom random(static_cast<unsigned>(level));
+    const generator::ClueSet clues = generator::BuildClues(SolutionOf(People{}), level, random);
     const int n = generator::ClueCount(level);
-    EXPECT_EQ(w.game.play.clueMax, n - 1);
-    std::set<int> order(w.game.ClueOrder.begin(), w.game.ClueOrder.begin() + n);
+    EXPECT_EQ(clues.clueMax, n - 1);
+    std::set<int> order(clues.ClueOrder.begin(), clues.ClueOrder.begin() + n);
     EXPECT_EQ(order.size(), static_cast<std::size_t>(n)) << "level " << level;
     for (int slot = 0; slot < n; ++slot) {
       const std::string prefix = " " + std::to_string(slot + 1) + ".";
-      EXPECT_EQ(w.game.ClueText[slot].substr(0, prefix.size()), prefix) << "level " << level;
-      EXPECT_EQ(w.game.ClueTextEnglish[slot].substr(0, prefix.size()), prefix);
+      EXPECT_EQ(clues.ClueText[slot].substr(0, prefix.size()), prefix) << "level " << level;
+      EXPECT_EQ(clues.ClueTextEnglish[slot].substr(0, prefix.size()), prefix);
     }
-    EXPECT_EQ(w.game.ClueText[n], "");
+    EXPECT_EQ(clues.ClueText[n], "");
   }
+}
+
+// A mistyped slot has to fail the first time its level is built, never reach a clue.
+TEST(ClueTemplates, RefuseWhatTheyCannotRead) {
+  const char* const unreadable[] = {
+      "{#}. {N:PH",           // a slot left open
+      "{#}. N:PH}.",          // a slot never opened
+      "{Iss0| is }",          // no such word table
+      "{Is4| is }",           // past the end of the table
+      "{Is| is }",            // a table word without its index
+      "{And0| and }",         // a single word with one
+      "{N:6}",                // no such position
+      "{Num:}",               // a number naming no value
+      "{d?Comp0:Comp1}",      // a choice without its bound
+      "{d>0?Comp0| more}",    // a choice with one side
+      "{d>0?'more:Comp1}",    // a quoted side left open
+  };
+  for (const char* notation : unreadable) {
+    EXPECT_THROW(generator::ClueTemplate{notation}, std::invalid_argument) << notation;
+  }
+  const generator::ClueTemplate t("{#}. {N:PL} weighs {Num:|d|} pounds.");
+  const Grid5 solution = SolutionOf(People{});
+  EXPECT_EQ(t.Render(solution, 3, {{"PL", 2}, {"d", -4.0}}).text, " 3. OSCAR weighs  4 pounds.");
+  EXPECT_THROW(t.Render(solution, 3, {{"PL", 2}}), std::logic_error);
+  EXPECT_THROW(t.Render(solution, 3, {{"PL", 0}, {"d", 4.0}}), std::logic_error);
 }
 
 }  // namespace

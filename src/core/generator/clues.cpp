@@ -1,44 +1,60 @@
 #include "core/generator/clues.h"
 
-#include "core/generator/clue_builder.h"
+#include "core/generator/clue_levels.h"
+#include "core/generator/data_entry.h"
 
 namespace qm::generator {
 
 namespace {
+
 constexpr int kCounts[] = {0, 8, 8, 8, 9, 9, 10, 9, 10, 8, 8};
-using BuildFn = void (*)(ClueBuilder&);
-constexpr BuildFn kBuilders[] = {nullptr,     BuildLevel1, BuildLevel2, BuildLevel3,
-                                 BuildLevel4, BuildLevel5, BuildLevel6, BuildLevel7,
-                                 BuildLevel8, BuildLevel9, BuildLevel10};
+using WriteFn = void (*)(ClueWriter&);
+constexpr WriteFn kLevels[] = {nullptr,     WriteLevel1, WriteLevel2, WriteLevel3,
+                               WriteLevel4, WriteLevel5, WriteLevel6, WriteLevel7,
+                               WriteLevel8, WriteLevel9, WriteLevel10};
+
+// Each i goes to a slot drawn until a free one comes up. The slot given 0 still looks free
+// and may be taken again; the one slot no later i takes keeps the 0, so the result is a
+// permutation all the same. The draws must stay exactly these: the same numbers from
+// `random` have to give the same puzzle.
+void DrawOrder(ClueSet& clues, int count, Random& random) {
+  for (int i = 0; i < count; ++i) {
+    for (;;) {
+      const int x = static_cast<int>(count * random.Next());
+      if (x < 0 || x >= count || clues.ClueOrder[x] != 0) continue;
+      clues.ClueOrder[x] = i;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 int ClueCount(int level) { return level >= 1 && level <= 10 ? kCounts[level] : 0; }
 
-ClueBuilder::ClueBuilder(Game& g, int count) : g_(g) {
-  g_.ClueOrder.fill(0);
-  g_.ClueText.fill("");
-  for (int i = 0; i < count; ++i) {
-    for (;;) {
-      const int x = static_cast<int>(count * g_.random.Next());
-      if (x < 0 || x >= count || g_.ClueOrder[x] != 0) continue;
-      g_.ClueOrder[x] = i;
-      break;
-    }
-  }
-  g_.play.clueMax = count - 1;
+double ClueWriter::AgeV(int p) const { return NumValue(solution_[kAges][p - 1]); }
+double ClueWriter::HeightV(int p) const { return NumValue(solution_[kHeights][p - 1]); }
+double ClueWriter::WeightV(int p) const { return NumValue(solution_[kWeights][p - 1]); }
+
+void ClueWriter::Write(int k, const ClueTemplate& t, ClueValues values) {
+  const int slot = clues_.ClueOrder[k];
+  ClueTwins twins = t.Render(solution_, slot + 1, values);
+  clues_.ClueText[slot] = std::move(twins.text);
+  clues_.ClueTextEnglish[slot] = std::move(twins.english);
 }
 
-std::string ClueBuilder::ClueNo(int k) const { return Num(g_.ClueOrder[k] + 1); }
-
-void ClueBuilder::Store(int k, const std::string& clue, const std::string& english) {
-  g_.ClueText[g_.ClueOrder[k]] = clue;
-  g_.ClueTextEnglish[g_.ClueOrder[k]] = english;
+void ClueWriter::WriteAll(const std::vector<ClueTemplate>& templates, ClueValues values) {
+  for (int k = 0; k < static_cast<int>(templates.size()); ++k) Write(k, templates[k], values);
 }
 
-void BuildClues(Game& g, int level) {
+ClueSet BuildClues(const Grid5& solution, int level, Random& random) {
   if (level < 1 || level > 10) level = 1;
-  ClueBuilder builder(g, kCounts[level]);
-  kBuilders[level](builder);
+  ClueSet clues;
+  DrawOrder(clues, kCounts[level], random);
+  clues.clueMax = kCounts[level] - 1;
+  ClueWriter writer(solution, random, clues);
+  kLevels[level](writer);
+  return clues;
 }
 
 }  // namespace qm::generator

@@ -1,14 +1,25 @@
 #pragma once
-// The clue builders of the ten levels.
+// The clues of a puzzle: the templates of its level rendered about the solution, shown in
+// a random order.
+#include <array>
+#include <string>
+
 #include "core/game/game_state.h"
 
 namespace qm::generator {
 
+struct ClueSet {
+  std::array<int, kClueSlots> ClueOrder{};  // template k is shown at slot ClueOrder[k]
+  std::array<std::string, kClueSlots> ClueText{};         // by slot, in the game's words
+  std::array<std::string, kClueSlots> ClueTextEnglish{};  // by slot, in plain English
+  int clueMax = 0;                                        // the clue strip's last slot
+};
+
 // Number of clues each level writes (index 1..10).
 int ClueCount(int level);
 
-// Writes ClueOrder, ClueText, ClueTextEnglish and the clue strip's maximum for the level,
-// from the Solution.
-void BuildClues(Game& g, int level);
+// The display order is drawn from `random` first; a level's rules may draw after it.
+// A level outside 1..10 is taken as level 1.
+ClueSet BuildClues(const Grid5& solution, int level, Random& random);
 
 }  // namespace qm::generator

@@ -1,19 +1,36 @@
 // Clue templates of levels 1 to 5. Each template always speaks of the same positions;
 // the puzzle is new each time because the Solution is shuffled.
-#include <cmath>
+#include <initializer_list>
 
-#include "core/generator/clue_builder.h"
+#include "core/generator/clue_levels.h"
 
 namespace qm::generator {
 
-using namespace qm::text;
-
-
-void BuildLevel1(ClueBuilder& b) {
+void WriteLevel1(ClueWriter& w) {
+  // PH the heaviest, PL the lightest, PA PB PC the others; Q a neighbour of PL; S the
+  // person next to both U and V.
+  static const auto t = ClueTemplates({
+      "{#}. {N:PH}{Is0| is }{A:PH}{Year0| years old}, {While|while }{N:PA}{Is1| is NOT }{A:PB}"
+      "{Year0| years old}.",
+      "{#}. {Person0|The person who weighs the least, is standing }{Pos:PL},{Is0| is }{A:PL}"
+      "{Year0| years old}{And| and }{Is0|is }{H:PL}{Unit2| inches tall}.",
+      "{#}. {Person1|The person who is }{A:PC}{Year0| years old}{And| and }{Wear0|is wearing }"
+      "{C:PC},{Standing| is standing }{Pos:PC}.",
+      "{#}. {N:PL} ,{Person4| who is }{A:PL}{Year0| years old},{Standing| is standing }"
+      "{PL>1?BeforeAfter1|after :BeforeAfter0|before }{N:Q}.",
+      "{#}. {Person2|The person standing }{Pos:PA},{Wear0| is wearing }{C:PA},{Weighs| weighs }"
+      "{W:PA}{Unit1| pounds},{And| and }{Is0|is }{H:PA}{Unit2| inches tall}.",
+      "{#}. {N:S}{Standing| is standing }{Next1|next to both }{N:U}{And| and }{N:V}.",
+      "{#}. {Person3|The person who weighs }{MostLeast0|the most,}{Standing| is standing }"
+      "{Pos:PH},{Wear0| is wearing }{C:PH}{And| and }{Is0|is }{H:PH}{Unit2| inches tall}.",
+      "{#}. {N:PB}{Wear0| is wearing }{C:PB}{And| and }{Weighs|weighs }{Num:|d|}"
+      "{Unit1| pounds }{d>0?Comp0| more than:Comp1| less than}{HisHer| his/her}"
+      "{Measure0| height}.",
+  });
   int PL = 1, PH = 1;
   for (int p = 2; p <= 5; ++p) {
-    if (b.WeightV(p) < b.WeightV(PL)) PL = p;
-    if (b.WeightV(p) > b.WeightV(PH)) PH = p;
+    if (w.WeightV(p) < w.WeightV(PL)) PL = p;
+    if (w.WeightV(p) > w.WeightV(PH)) PH = p;
   }
   auto lowest = [](int from, std::initializer_list<int> taken) {
     for (int p = from; p <= 5; ++p) {
@@ -26,35 +43,7 @@ void BuildLevel1(ClueBuilder& b) {
   const int PA = lowest(1, {PH, PL});
   const int PB = lowest(2, {PH, PL, PA});
   const int PC = lowest(3, {PH, PL, PA, PB});
-
-  b.Store(0,
-          b.No(0) + ". " + b.N(PH) + IsWords[0] + b.A(PH) + YearWords[0] + ", " + WhileWord + b.N(PA) +
-              IsWords[1] + b.A(PB) + YearWords[0] + ".",
-          b.No(0) + ". " + b.N(PH) + " is " + b.A(PH) + " years old, while " + b.N(PA) + " is NOT " +
-              b.A(PB) + " years old.");
-  b.Store(1,
-          b.No(1) + ". " + PersonWords[0] + b.PosWord(PL) + "," + IsWords[0] + b.A(PL) +
-              YearWords[0] + AndWord + IsWords[0] + b.H(PL) + UnitWords[2] + ".",
-          b.No(1) + ". The person who weighs the least, is standing " + b.PosWord(PL) + ", is " +
-              b.A(PL) + " years old and is " + b.H(PL) + " inches tall.");
-  b.Store(2,
-          b.No(2) + ". " + PersonWords[1] + b.A(PC) + YearWords[0] + AndWord + WearWords[0] + b.C(PC) +
-              "," + StandingWord + b.PosWord(PC) + ".",
-          b.No(2) + ". The person who is " + b.A(PC) + " years old and is wearing " + b.C(PC) +
-              ", is standing " + b.PosWord(PC) + ".");
   const int Q = PL == 1 ? 2 : PL - 1;
-  const std::string& beforeAfter = PL == 1 ? BeforeAfterWords[0] : BeforeAfterWords[1];
-  b.Store(3,
-          b.No(3) + ". " + b.N(PL) + " ," + PersonWords[4] + b.A(PL) + YearWords[0] + "," +
-              StandingWord + beforeAfter + b.N(Q) + ".",
-          b.No(3) + ". " + b.N(PL) + " , who is " + b.A(PL) + " years old, is standing " +
-              (PL == 1 ? "before " : "after ") + b.N(Q) + ".");
-  b.Store(4,
-          b.No(4) + ". " + PersonWords[2] + b.PosWord(PA) + "," + WearWords[0] + b.C(PA) + "," +
-              WeighsWord + b.W(PA) + UnitWords[1] + "," + AndWord + IsWords[0] + b.H(PA) +
-              UnitWords[2] + ".",
-          b.No(4) + ". The person standing " + b.PosWord(PA) + ", is wearing " + b.C(PA) +
-              ", weighs " + b.W(PA) + " pounds, and is " + b.H(PA) + " inches tall.");
   int S, U, V;
   if (PA == 1 && PL == 5 && (PH == 3 || PH == 4)) {
     S = 3, U = 2, V = 4;
@@ -63,191 +52,121 @@ void BuildLevel1(ClueBuilder& b) {
   } else {
     S = PA, U = PA - 1, V = PA + 1;
   }
-  b.Store(5, b.No(5) + ". " + b.N(S) + StandingWord + NextWords[1] + b.N(U) + AndWord + b.N(V) + ".",
-          b.No(5) + ". " + b.N(S) + " is standing next to both " + b.N(U) + " and " + b.N(V) + ".");
-  b.Store(6,
-          b.No(6) + ". " + PersonWords[3] + MostLeastWords[0] + StandingWord + b.PosWord(PH) + "," +
-              WearWords[0] + b.C(PH) + AndWord + IsWords[0] + b.H(PH) + UnitWords[2] + ".",
-          b.No(6) + ". The person who weighs the most, is standing " + b.PosWord(PH) +
-              ", is wearing " + b.C(PH) + " and is " + b.H(PH) + " inches tall.");
-  const double d = b.WeightV(PB) - b.HeightV(PB);
-  b.Store(7,
-          b.No(7) + ". " + b.N(PB) + WearWords[0] + b.C(PB) + AndWord + WeighsWord + Num(std::fabs(d)) +
-              UnitWords[1] + CompWords[d > 0 ? 0 : 1] + HisHerWord + MeasureWords[0] + ".",
-          b.No(7) + ". " + b.N(PB) + " is wearing " + b.C(PB) + " and weighs " + Num(std::fabs(d)) +
-              " pounds " + (d > 0 ? " more than" : " less than") + " his/her height.");
+  const ClueValues values = {
+      {"PH", PH}, {"PL", PL}, {"PA", PA}, {"PB", PB}, {"PC", PC}, {"Q", Q},
+      {"S", S},   {"U", U},   {"V", V},   {"d", w.WeightV(PB) - w.HeightV(PB)},
+  };
+  w.WriteAll(t, values);
 }
 
-void BuildLevel2(ClueBuilder& b) {
-  b.Store(0,
-          b.No(0) + ". " + b.N(5) + WearWords[0] + b.C(5) + AndWord + IsWords[0] + PosWords[5] + ".",
-          b.No(0) + ". " + b.N(5) + " is wearing " + b.C(5) + " and is in the last position.");
-  b.Store(1,
-          b.No(1) + ". " + b.N(4) + IsWords[0] + NextWords[0] + PersonWords[7] + b.C(5) + AndWord +
-              WeighsWord + b.W(4) + UnitWords[1] + AndWord + IsWords[0] + b.H(4) + UnitWords[2] + ".",
-          b.No(1) + ". " + b.N(4) + " is next to the person wearing " + b.C(5) + " and weighs " + b.W(4) +
-              " pounds  and is " + b.H(4) + " inches tall.");
-  b.Store(2,
-          b.No(2) + ". " + PersonWords[1] + b.A(1) + YearWords[0] + AndWord + WearWords[0] + b.C(1) +
-              IsWords[0] + PosWords[0] + ".",
-          b.No(2) + ".  The person who is " + b.A(1) + " years old and is wearing " + b.C(1) +
-              " is first.");
-  b.Store(3,
-          b.No(3) + ". " + b.N(2) + IsWords[0] + NextWords[0] + PersonWords[7] + b.C(1) + AndWord +
-              IsWords[0] + b.A(2) + YearWords[0] + ".",
-          b.No(3) + ". " + b.N(2) + " is next to the person wearing " + b.C(1) + " and is " + b.A(2) +
-              " years old.");
-  b.Store(4,
-          b.No(4) + ". " + b.N(3) + IsWords[0] + PosWords[2] + AndWord + WeighsWord + b.W(3) +
-              UnitWords[1] + AndWord + IsWords[0] + b.H(3) + UnitWords[2] + ".",
-          b.No(4) + ". " + b.N(3) + " is in the center and weighs " + b.W(3) + " pounds and is " + b.H(3) +
-              " inches tall.");
-  b.Store(5,
-          b.No(5) + ". " + PersonWords[8] + WearWords[0] + b.C(2) + WeighsWord + b.W(2) + UnitWords[1] +
-              AndWord + IsWords[0] + b.H(2) + UnitWords[2] + ".",
-          b.No(5) + ". The person who is wearing " + b.C(2) + " weighs " + b.W(2) + " pounds and is " +
-              b.H(2) + " inches tall.");
-  const double d = b.AgeV(5) - b.AgeV(2);
-  b.Store(6,
-          b.No(6) + ". " + PersonWords[1] + b.H(5) + UnitWords[2] + AndWord + IsWords[0] + b.W(5) +
-              UnitWords[1] + "," + IsWords[0] + Num(std::fabs(d)) + YearWords[d > 0 ? 1 : 2] +
-              b.N(2) + ".",
-          b.No(6) + ". The person who is " + b.H(5) + " inches tall and is " + b.W(5) + " pounds, is " +
-              Num(std::fabs(d)) + (d > 0 ? " years older" : " years younger") + " than " + b.N(2) +
-              ".");
-  b.Store(7,
-          b.No(7) + ". " + b.N(3) + IsWords[0] + b.A(3) + YearWords[0] + "," + ButWord + WearWords[1] +
-              b.C(4) + ".",
-          b.No(7) + ". " + b.N(3) + " is " + b.A(3) + " years old, but is NOT wearing " + b.C(4) + ".");
+void WriteLevel2(ClueWriter& w) {
+  static const auto t = ClueTemplates({
+      "{#}. {N:5}{Wear0| is wearing }{C:5}{And| and }{Is0|is }{Pos5|in the last position}.",
+      "{#}. {N:4}{Is0| is }{Next0|next to }{Person7|the person wearing }{C:5}{And| and }"
+      "{Weighs|weighs }{W:4}{Unit1| pounds }{And| and }{Is0|is }{H:4}{Unit2| inches tall}.",
+      "{#}. {Person1| The person who is }{A:1}{Year0| years old}{And| and }{Wear0|is wearing }"
+      "{C:1}{Is0| is }{Pos0|first}.",
+      "{#}. {N:2}{Is0| is }{Next0|next to }{Person7|the person wearing }{C:1}{And| and }"
+      "{Is0|is }{A:2}{Year0| years old}.",
+      "{#}. {N:3}{Is0| is }{Pos2|in the center}{And| and }{Weighs|weighs }{W:3}"
+      "{Unit1| pounds}{And| and }{Is0|is }{H:3}{Unit2| inches tall}.",
+      "{#}. {Person8|The person who}{Wear0| is wearing }{C:2}{Weighs| weighs }{W:2}"
+      "{Unit1| pounds}{And| and }{Is0|is }{H:2}{Unit2| inches tall}.",
+      "{#}. {Person1|The person who is }{H:5}{Unit2| inches tall}{And| and }{Is0|is }{W:5}"
+      "{Unit1| pounds},{Is0| is }{Num:|d|}"
+      "{d>0?Year1| years older than :Year2| years younger than }{N:2}.",
+      "{#}. {N:3}{Is0| is }{A:3}{Year0| years old},{But| but}{Wear1| is NOT wearing }{C:4}.",
+  });
+  w.WriteAll(t, {{"d", w.AgeV(5) - w.AgeV(2)}});
 }
 
-void BuildLevel3(ClueBuilder& b) {
-  const int Y = static_cast<int>(10 * b.random().Next());
-  const double A5 = b.AgeV(5) + Y;
-  const double A2 = b.AgeV(2) + Y;
-  b.Store(0,
-          b.No(0) + ". " + InWord + Num(Y) + YearWords[3] + b.N(5) + IsWords[2] + Num(A5) +
-              YearWords[0] + AndWord + b.N(2) + IsWords[2] + Num(A2) + YearWords[0] + ".",
-          b.No(0) + ". In " + Num(Y) + " years, " + b.N(5) + " will be " + Num(A5) +
-              " years old and " + b.N(2) + " will be " + Num(A2) + " years old.");
-  const double d = b.WeightV(3) - b.HeightV(3);
-  b.Store(1,
-          b.No(1) + ". " + PersonWords[5] + b.A(3) + YearWords[0] + "," + AndWord + WeighsWord +
-              Num(std::fabs(d)) + UnitWords[1] + CompWords[d > 0 ? 0 : 1] + HisHerWord +
-              MeasureWords[0] + ".",
-          b.No(1) + ". The person in the middle is " + b.A(3) + " years old, and weighs " +
-              Num(std::fabs(d)) + " pounds " + (d > 0 ? " more" : " less") + " than his/her height.");
-  b.Store(2,
-          b.No(2) + ". " + PersonWords[1] + b.A(5) + YearWords[0] + AndWord + WearWords[0] + b.C(5) +
-              "," + IsWords[3] + PosWords[4] + ".",
-          b.No(2) + ". The person who is " + b.A(5) + " years old and is wearing " + b.C(5) +
-              ", is last.");
-  b.Store(3, b.No(3) + ". " + b.N(2) + IsWords[0] + NextWords[0] + PersonWords[7] + b.C(1) + ".",
-          b.No(3) + ". " + b.N(2) + " is next to the person wearing " + b.C(1) + ".");
-  b.Store(4,
-          b.No(4) + ". " + TheWords[0] + b.A(1) + YearWords[4] + WeighsWord + b.W(1) + UnitWords[1] +
-              "," + AndWord + StandingWord + PosWords[0] + ".",
-          b.No(4) + ". The " + b.A(1) + " year old weighs " + b.W(1) + " pounds, and is standing first.");
-  b.Store(5,
-          b.No(5) + ". " + b.N(4) + IsWords[0] + b.H(4) + UnitWords[2] + "," + AndWord + WeighsWord +
-              b.W(4) + UnitWords[1] + "," + AndWord + WearWords[1] + b.C(3) + ".",
-          b.No(5) + ". " + b.N(4) + " is " + b.H(4) + " inches tall, and weighs " + b.W(4) +
-              " pounds, and is NOT wearing " + b.C(3) + ".");
-  b.Store(6,
-          b.No(6) + ". " + b.N(1) + WearWords[0] + b.C(1) + "," + AndWord + IsWords[0] + b.H(1) +
-              UnitWords[2] + ".",
-          b.No(6) + ". " + b.N(1) + " is wearing " + b.C(1) + ", and is " + b.H(1) + " inches tall.");
-  b.Store(7,
-          b.No(7) + ". " + PersonWords[8] + WearWords[0] + b.C(2) + IsWords[0] + b.H(2) + UnitWords[2] +
-              AndWord + IsWords[0] + b.W(2) + UnitWords[1] + "," + StandingWord + NextWords[0] +
-              b.N(1) + ".",
-          b.No(7) + ". The person who is wearing " + b.C(2) + " is " + b.H(2) + " inches tall and is " +
-              b.W(2) + " pounds, is standing next to " + b.N(1) + ".");
+void WriteLevel3(ClueWriter& w) {
+  static const auto t = ClueTemplates({
+      "{#}. {In|In }{Num:Y}{Year3| years, }{N:5}{Is2| will be }{Num:A5}{Year0| years old}"
+      "{And| and }{N:2}{Is2| will be }{Num:A2}{Year0| years old}.",
+      "{#}. {Person5|The person in the middle is }{A:3}{Year0| years old},{And| and }"
+      "{Weighs|weighs }{Num:|d|}{Unit1| pounds }{d>0?Comp0| more than:Comp1| less than}"
+      "{HisHer| his/her}{Measure0| height}.",
+      "{#}. {Person1|The person who is }{A:5}{Year0| years old}{And| and }{Wear0|is wearing }"
+      "{C:5},{Is3| is }{Pos4|last}.",
+      "{#}. {N:2}{Is0| is }{Next0|next to }{Person7|the person wearing }{C:1}.",
+      "{#}. {The0|The }{A:1}{Year4| year old}{Weighs| weighs }{W:1}{Unit1| pounds},"
+      "{And| and}{Standing| is standing }{Pos0|first}.",
+      "{#}. {N:4}{Is0| is }{H:4}{Unit2| inches tall},{And| and}{Weighs| weighs }{W:4}"
+      "{Unit1| pounds},{And| and}{Wear1| is NOT wearing }{C:3}.",
+      "{#}. {N:1}{Wear0| is wearing }{C:1},{And| and}{Is0| is }{H:1}{Unit2| inches tall}.",
+      "{#}. {Person8|The person who}{Wear0| is wearing }{C:2}{Is0| is }{H:2}"
+      "{Unit2| inches tall}{And| and }{Is0|is }{W:2}{Unit1| pounds},"
+      "{Standing| is standing }{Next0|next to }{N:1}.",
+  });
+  // Y years from now: the one draw of a level after the display order.
+  const int Y = static_cast<int>(10 * w.random().Next());
+  const ClueValues values = {
+      {"Y", Y},
+      {"A5", w.AgeV(5) + Y},
+      {"A2", w.AgeV(2) + Y},
+      {"d", w.WeightV(3) - w.HeightV(3)},
+  };
+  w.WriteAll(t, values);
 }
 
-void BuildLevel4(ClueBuilder& b) {
-  b.Store(0,
-          b.No(0) + ". " + b.N(3) + WearWords[0] + b.C(3) + "," + IsWords[0] + b.H(3) + UnitWords[2] +
-              AndWord + StandingWord + PosWords[2] + ".",
-          b.No(0) + ". " + b.N(3) + " is wearing " + b.C(3) + ", is " + b.H(3) +
-              " inches tall and is standing in the middle.");
-  b.Store(1,
-          b.No(1) + ". " + NeitherWord + TheWords[2] + b.A(1) + YearWords[4] + OrNorWords[1] +
-              TheWords[2] + b.A(5) + YearWords[4] + StandingWord + NextWords[0] + PersonWords[7] +
-              b.C(3) + ".",
-          b.No(1) + ". Neither the " + b.A(1) + " year old nor the " + b.A(5) +
-              " year old is standing next to the person wearing " + b.C(3) + ".");
-  double d = b.WeightV(1) - b.WeightV(3);
-  b.Store(2,
-          b.No(2) + ". " + b.N(1) + IsWords[1] + b.H(2) + UnitWords[2] + OrNorWords[0] + b.H(4) +
-              UnitWords[2] + AndWord + WeighsWord + Num(std::fabs(d)) + UnitWords[1] +
-              CompWords[d > 0 ? 0 : 1] + b.N(3) + WeighsWord + ".",
-          b.No(2) + ". " + b.N(1) + " is NOT " + b.H(2) + " inches tall or " + b.H(4) +
-              " inches tall and weighs " + Num(std::fabs(d)) +
-              (d > 0 ? " pounds more" : " pounds less") + " than the weight of " + b.N(3) + ".");
-  b.Store(3,
-          b.No(3) + ". " + TheWords[0] + PosWords[1] + PersonWords[12] + b.N(2) + "," + WearWords[0] +
-              b.C(2) + AndWord + IsWords[0] + b.A(2) + YearWords[0] + ".",
-          b.No(3) + ". The second person " + b.N(2) + ", is wearing " + b.C(2) + " and is " + b.A(2) +
-              " years old.");
-  const double S = b.AgeV(5) + b.AgeV(4);
-  d = b.AgeV(5) - b.AgeV(4);
-  b.Store(4,
-          b.No(4) + ". " + AgesOfWord + b.N(5) + AndWord + b.N(4) + AddUpWord + Num(S) + YearWords[0] +
-              ". " + b.N(5) + ", " + WhoWord + WearWords[0] + b.C(5) + IsWords[0] +
-              CompWords[d > 0 ? 6 : 7] + EmptyWord + ".",
-          b.No(4) + ". The ages of " + b.N(5) + " and " + b.N(4) + " add up to " + Num(S) +
-              " years old. " + b.N(5) + ", who is wearing " + b.C(5) + " is " +
-              CompWords[d > 0 ? 6 : 7] + ".");
-  b.Store(5,
-          b.No(5) + ". " + PersonWords[3] + b.W(5) + UnitWords[1] + AndWord + IsWords[0] + b.H(5) +
-              UnitWords[2] + "," + IsWords[0] + PosWords[4] + ".",
-          b.No(5) + ". The person who weighs " + b.W(5) + " pounds and is " + b.H(5) +
-              " inches tall, is last.");
-  b.Store(6,
-          b.No(6) + ". " + PersonWords[8] + WearWords[0] + b.C(1) + IsWords[3] + NextWords[0] +
-              PersonWords[7] + b.C(2) + "," + ButWord + IsWords[1] + NextWords[0] + HisHerWord +
-              FriendWord + ", " + TheWords[2] + b.A(3) + YearWords[4] + ".",
-          b.No(6) + ". The person who is wearing " + b.C(1) + " is next to the person wearing " +
-              b.C(2) + ", but is NOT next to his/her friend, the " + b.A(3) + " year old.");
-  b.Store(7,
-          b.No(7) + ". " + PersonWords[8] + WearWords[0] + b.C(4) + IsWords[0] + b.H(4) + UnitWords[2] +
-              "," + AndWord + WeighsWord + b.W(4) + UnitWords[1] + ".",
-          b.No(7) + ". The person wearing " + b.C(4) + " is " + b.H(4) + " inches tall, and weighs " +
-              b.W(4) + " pounds.");
-  d = b.WeightV(1) - b.WeightV(2);
-  b.Store(8,
-          b.No(8) + ". " + PersonWords[3] + b.W(1) + UnitWords[1] + "," + IsWords[0] + b.H(1) +
-              UnitWords[2] + "," + AndWord + WeighsWord + Num(std::fabs(d)) + UnitWords[1] +
-              CompWords[d > 0 ? 0 : 1] + b.N(2) + ".",
-          b.No(8) + ". The person who weighs " + b.W(1) + " pounds, is " + b.H(1) +
-              " inches tall, and weighs " + Num(std::fabs(d)) +
-              (d > 0 ? " pounds more" : " pounds less") + " than " + b.N(2) + ".");
+void WriteLevel4(ClueWriter& w) {
+  static const auto t = ClueTemplates({
+      "{#}. {N:3}{Wear0| is wearing }{C:3},{Is0| is }{H:3}{Unit2| inches tall}{And| and}"
+      "{Standing| is standing }{Pos2|in the middle}.",
+      "{#}. {Neither|Neither }{The2|the }{A:1}{Year4| year old}{OrNor1| nor }{The2|the }"
+      "{A:5}{Year4| year old}{Standing| is standing }{Next0|next to }"
+      "{Person7|the person wearing }{C:3}.",
+      "{#}. {N:1}{Is1| is NOT }{H:2}{Unit2| inches tall}{OrNor0| or }{H:4}"
+      "{Unit2| inches tall}{And| and }{Weighs|weighs }{Num:|d|}{Unit1| pounds}"
+      "{d>0?Comp0| more than the weight of :Comp1| less than the weight of }{N:3}{Weighs|}.",
+      "{#}. {The0|The }{Pos1|second}{Person12| person }{N:2},{Wear0| is wearing }{C:2}"
+      "{And| and }{Is0|is }{A:2}{Year0| years old}.",
+      "{#}. {AgesOf|The ages of }{N:5}{And| and }{N:4}{AddUp| add up to }{Num:S}"
+      "{Year0| years old}. {N:5}, {Who|who}{Wear0| is wearing }{C:5}{Is0| is }"
+      "{d>0?Comp6:Comp7}{Empty|}.",
+      "{#}. {Person3|The person who weighs }{W:5}{Unit1| pounds}{And| and }{Is0|is }{H:5}"
+      "{Unit2| inches tall},{Is0| is }{Pos4|last}.",
+      "{#}. {Person8|The person who}{Wear0| is wearing }{C:1}{Is3| is }{Next0|next to }"
+      "{Person7|the person wearing }{C:2},{But| but}{Is1| is NOT }{Next0|next to }"
+      "{HisHer|his/her }{Friend|friend}, {The2|the }{A:3}{Year4| year old}.",
+      "{#}. {Person8|The person}{Wear0| wearing }{C:4}{Is0| is }{H:4}{Unit2| inches tall},"
+      "{And| and}{Weighs| weighs }{W:4}{Unit1| pounds}.",
+      "{#}. {Person3|The person who weighs }{W:1}{Unit1| pounds},{Is0| is }{H:1}"
+      "{Unit2| inches tall},{And| and}{Weighs| weighs }{Num:|d|}{Unit1| pounds}"
+      "{d>0?Comp0| more than :Comp1| less than }{N:2}.",
+  });
+  w.Write(0, t[0]);
+  w.Write(1, t[1]);
+  w.Write(2, t[2], {{"d", w.WeightV(1) - w.WeightV(3)}});
+  w.Write(3, t[3]);
+  w.Write(4, t[4], {{"S", w.AgeV(5) + w.AgeV(4)}, {"d", w.AgeV(5) - w.AgeV(4)}});
+  w.Write(5, t[5]);
+  w.Write(6, t[6]);
+  w.Write(7, t[7]);
+  w.Write(8, t[8], {{"d", w.WeightV(1) - w.WeightV(2)}});
 }
 
-void BuildLevel5(ClueBuilder& b) {
-  b.Both(0, b.No(0) + ". The first and last positions are occupied by " + b.N(5) + " and " + b.N(1) +
-                ", but NOT necessarily in that order. One of them is " + b.H(5) +
-                " inches tall and weighs " + b.W(5) + " pounds.");
-  double d = b.WeightV(1) - b.HeightV(1);
-  b.Both(1, b.No(1) + ". The person wearing " + b.C(1) + " is first and weighs " + Num(std::fabs(d)) +
-                " pounds " + CompWords[d > 0 ? 0 : 1] + "his/her height.");
-  d = b.AgeV(2) - b.AgeV(3);
-  b.Store(2, b.No(2) + ". " + b.N(2) + " is " + Num(std::fabs(d)) + YearWords[d > 0 ? 1 : 2] + b.N(3) + ".",
-          b.No(2) + ". " + b.N(2) + " is " + Num(std::fabs(d)) + " years " +
-              (d > 0 ? "older" : "younger") + " than " + b.N(3) + ".");
-  b.Both(3, b.No(3) + ". The person who is " + b.A(3) +
-                " years old is in the middle, and is next to the person who is " + b.H(4) +
-                " inches tall and weighs " + b.W(4) + " pounds.");
-  b.Both(4, b.No(4) + ". The person wearing " + b.C(2) + " weighs " + b.W(2) + " pounds and is " + b.H(2) +
-                " inches tall.");
-  b.Both(5, b.No(5) + ". The person who is " + b.A(5) + " years old, is  " + b.H(5) +
-                " inches tall, and is wearing " + b.C(5) + ".");
-  b.Both(6, b.No(6) + ". The person wearing " + b.C(4) + " is " + b.A(4) + " years old and is " + b.H(4) +
-                " inches tall.");
-  b.Both(7, b.No(7) + ". The person wearing " + b.C(5) + " is NOT next to the person who is " + b.A(2) +
-                " years old.");
-  b.Both(8, b.No(8) + ". " + b.N(1) + " is next to the person wearing " + b.C(2) + ".");
+// The game's words and the English are one text here but for template 2.
+void WriteLevel5(ClueWriter& w) {
+  static const auto t = ClueTemplates({
+      "{#}. The first and last positions are occupied by {N:5} and {N:1}, but NOT "
+      "necessarily in that order. One of them is {H:5} inches tall and weighs {W:5} pounds.",
+      "{#}. The person wearing {C:1} is first and weighs {Num:|d|} pounds {d>0?Comp0:Comp1}"
+      "his/her height.",
+      "{#}. {N:2} is {Num:|d|}{d>0?Year1| years older than :Year2| years younger than }{N:3}.",
+      "{#}. The person who is {A:3} years old is in the middle, and is next to the person who "
+      "is {H:4} inches tall and weighs {W:4} pounds.",
+      "{#}. The person wearing {C:2} weighs {W:2} pounds and is {H:2} inches tall.",
+      "{#}. The person who is {A:5} years old, is  {H:5} inches tall, and is wearing {C:5}.",
+      "{#}. The person wearing {C:4} is {A:4} years old and is {H:4} inches tall.",
+      "{#}. The person wearing {C:5} is NOT next to the person who is {A:2} years old.",
+      "{#}. {N:1} is next to the person wearing {C:2}.",
+  });
+  w.Write(0, t[0]);
+  w.Write(1, t[1], {{"d", w.WeightV(1) - w.HeightV(1)}});
+  w.Write(2, t[2], {{"d", w.AgeV(2) - w.AgeV(3)}});
+  for (int k = 3; k < 9; ++k) w.Write(k, t[k]);
 }
 
 }  // namespace qm::generator

@@ -111,7 +111,11 @@ Notices Generate(Game& g) {
   FitPlayWindows(g);
   FillPlayControls(g);
   ShuffleSolution(g);
-  BuildClues(g, g.CurLevel);
+  const ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+  g.ClueOrder = clues.ClueOrder;
+  g.ClueText = clues.ClueText;
+  g.ClueTextEnglish = clues.ClueTextEnglish;
+  g.play.clueMax = clues.clueMax;
 
   g.play.clueLabel = g.ClueText[0];
   g.play.englishClue = g.ClueTextEnglish[0];
