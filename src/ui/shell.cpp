@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
@@ -103,6 +105,15 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
   }
+}
+
+std::string Shell::Input(const std::string& prompt, const std::string& title) {
+  Refresh();
+  if (inputHook) return inputHook(prompt, title);
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt),
+                                             QLineEdit::Normal, QString(), &ok);
+  return ok ? L1(text) : std::string();
 }
 
 void Shell::Beep() { QApplication::beep(); }

@@ -59,6 +59,9 @@ class Shell : public QObject, public Ui {
 
   Answer Message(const std::string& text, const std::string& title, Icon icon,
                  Buttons buttons) override;
+  std::string Input(const std::string& prompt, const std::string& title) override;
+  // Tests answer input boxes here instead of on screen.
+  std::function<std::string(const std::string& prompt, const std::string& title)> inputHook;
   void Beep() override;
   void ShowWindow(WindowId window, bool visible) override;
   void EnableWindow(WindowId window, bool enabled) override;

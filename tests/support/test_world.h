@@ -46,6 +46,15 @@ class ScriptedUi : public Ui {
     messages.push_back({text, title, icon, buttons});
     return NextAnswer(answers, buttons);
   }
+  std::deque<std::string> inputs;  // answers to input boxes, in order ("" when run out)
+  std::vector<std::string> prompts;
+  std::string Input(const std::string& prompt, const std::string&) override {
+    prompts.push_back(prompt);
+    if (inputs.empty()) return "";
+    std::string a = inputs.front();
+    inputs.pop_front();
+    return a;
+  }
   void Beep() override { ++beeps; }
   void ShowWindow(WindowId, bool) override {}
   void EnableWindow(WindowId, bool) override {}

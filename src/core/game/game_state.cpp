@@ -5,6 +5,15 @@
 
 namespace qm {
 
+void ClearCellGrid(CellGrid& grid) {
+  for (LogicCell& c : grid.cells) {
+    c.caption = CellMark::None;
+    c.state = CellState::Empty;
+    c.tag = CellTag::Plain;
+  }
+  for (auto& row : grid.answers) row.fill("");
+}
+
 void ShowWindow(Game& g, WindowId w, bool visible) {
   g.visible[static_cast<int>(w)] = visible;
   if (visible && w != WindowId::EnterPlayer) g.gameWindowShown = true;

@@ -79,15 +79,35 @@ struct LogicCell {
   bool shown = true;
 };
 
-// The logic grid window's values (played in a later version; generation fills them).
-struct LogicGridState {
+// The logic grid's cells and its small answer grid: all that a move changes.
+struct CellGrid {
   std::array<LogicCell, kLogicCells> cells{};
-  Row5 names{};
-  Grid5 captions{};  // horizontal captions per category, [category][row]
-  Grid5 vertical{};  // vertical captions per category, [category][row]
-  Grid5 choices{};   // [category][row]
-  Grid5 answers{};   // [category][position]
-  int clickNo = 1;
+  Grid5 answers{};  // [category][position]
+};
+
+// Empties every cell (marks, shades and tags) and every answer: the grid of a new game.
+void ClearCellGrid(CellGrid& grid);
+
+// One click on a logic-grid cell.
+struct LogicMove {
+  int cell = 0;
+  bool yes = true;  // left click: Yes; right click: No
+  bool operator==(const LogicMove&) const = default;
+};
+
+// The logic grid window's values.
+struct LogicGridState {
+  CellGrid grid;
+  Grid5 rowLabels{};     // [category][row]: the values beside the block rows, in row order
+  Grid5 columnLabels{};  // [category][column]: the values drawn turned over its block column
+  Grid5 columnTexts{};   // [category][column]: the same values as plain text (the hint's)
+  Row5 positionTexts{"1", "2", "3", "4", "5"};  // over the position blocks
+  bool positionsShown = true;
+  Row5 categoryTitles{"NAME", "CLOTHES", "AGE", "HEIGHT", "WEIGHT"};
+  std::vector<LogicMove> moves;  // moves[k - 1] is move k; later entries are undone moves
+  int clickNo = 1;               // the number of the next move
+  bool eraserVisible = false;
+  bool eraserHelpVisible = false;
   std::string elapsed = "00:00";
   bool elapsedVisible = false;
 };

@@ -29,45 +29,34 @@ void FillPlayControls(Game& g) {
       g.play.choices[c][i] = value;
       g.play.answers[c][i].clear();
       g.play.markers[c][i] = false;
-      g.logic.captions[c][i] = value;
-      g.logic.vertical[c][i] = value;
-      g.logic.choices[c][i] = value;
-      g.logic.answers[c][i].clear();
+      g.logic.rowLabels[c][i] = value;
+      g.logic.columnLabels[c][i] = value;
+      g.logic.columnTexts[c][i] = value;
     }
   }
-  g.logic.names = g.entry.fields[kNames];
   g.play.hintVisible = false;
-  for (auto& cell : g.logic.cells) {
-    cell.caption = CellMark::None;
-    cell.state = CellState::Empty;
-    cell.tag = CellTag::Plain;
-  }
-}
-
-void BuildCluesWinText(Game& g) {
-  g.CluesWinText.clear();
-  for (int i = 0; i <= g.play.clueMax && i < kClueSlots; ++i) {
-    g.CluesWinText += records::Trim(g.ClueText[i]) + "\r\n\r\n";
-  }
+  ClearCellGrid(g.logic.grid);
+  g.logic.moves.clear();
+  g.logic.eraserVisible = false;
 }
 
 }  // namespace
 
 void FitPlayWindows(Game& g) {
-  for (auto& cell : g.logic.cells) cell.shown = true;
+  for (auto& cell : g.logic.grid.cells) cell.shown = true;
   for (int c = 0; c < 5; ++c) g.play.categoryShown[c] = c < g.NumCategories;
   for (int i = 0; i < 5; ++i) g.play.positionShown[i] = i < g.NumPositions;
   for (int c = 1; c < 5; ++c) {
     if (c < g.NumCategories) continue;
     for (const auto& range : kCategoryCells[c])
-      for (int cell = range.first; cell <= range.last; ++cell) g.logic.cells[cell].shown = false;
+      for (int cell = range.first; cell <= range.last; ++cell) g.logic.grid.cells[cell].shown = false;
   }
   for (int i = 3; i < 5; ++i) {
     if (i < g.NumPositions) continue;
     for (int b = 0; b < kLogicCells; b += 25)
       for (int r = 0; r < 5; ++r) {
-        g.logic.cells[b + 5 * r + i].shown = false;
-        g.logic.cells[b + 5 * i + r].shown = false;
+        g.logic.grid.cells[b + 5 * r + i].shown = false;
+        g.logic.grid.cells[b + 5 * i + r].shown = false;
       }
   }
 }
@@ -87,6 +76,13 @@ void ShuffleSolution(Game& g) {
         break;
       }
     }
+  }
+}
+
+void FillCluesWindow(Game& g) {
+  g.CluesWinText.clear();
+  for (int i = 0; i <= g.play.clueMax && i < kClueSlots; ++i) {
+    g.CluesWinText += records::Trim(g.ClueText[i]) + "\r\n\r\n";
   }
 }
 
@@ -125,7 +121,7 @@ Notices Generate(Game& g) {
   g.ClockSeconds = 0;
   g.logic.clickNo = 1;
   if (g.UseLogicGrid == 1) {
-    BuildCluesWinText(g);
+    FillCluesWindow(g);
     g.logic.elapsedVisible = true;
   }
   g.HintsTaken = 0;

@@ -16,6 +16,9 @@ void FitPlayWindows(Game& g);
 // a filled slot is drawn again.
 void ShuffleSolution(Game& g);
 
+// The clues window's text: every clue trimmed, each followed by a blank line.
+void FillCluesWindow(Game& g);
+
 // The introduction: IntroText, two carriage returns, and the how-to line.
 std::string IntroductionText(const Game& g, bool logicGrid);
 

@@ -31,6 +31,10 @@ void HintCommand(Game& g) {
 }
 
 void ScoreCheck(Game& g) {
+  ScoreCheckOf(g, -1, false);
+}
+
+void ScoreCheckOf(Game& g, int filled, bool penaltyAlways) {
   if (g.GivenUp) {
     Say(g, "The game is over, you have already given-up");
     return;
@@ -40,9 +44,12 @@ void ScoreCheck(Game& g) {
       Say(g, text::MsgText[2], Icon::Question, Buttons::YesNo, text::MsgText[13]) != Answer::Yes) {
     return;
   }
-  if (!complete) play::AddScoreCheckPenalty(g);
-  const int filled = play::FilledCells(g);
-  g.play.FilledCount = filled;
+  if (!complete || penaltyAlways) play::AddScoreCheckPenalty(g);
+  // The play window counts its own answer cells.
+  if (filled < 0) {
+    filled = play::FilledCells(g);
+    g.play.FilledCount = filled;
+  }
   // A full wrong grid was already told "Sorry" when it filled up; only a solve counts here.
   if (play::CheckAnswers(g) == play::CheckOutcome::Solved) React(g, play::CheckOutcome::Solved);
   if (g.CorrectCount == filled) {

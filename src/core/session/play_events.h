@@ -10,6 +10,9 @@ namespace qm::session {
 bool Drop(Game& g, const play::Spot& source, const play::Spot& target);
 void HintCommand(Game& g);
 void ScoreCheck(Game& g);
+// The score check over `filled` answers; the logic grid takes its penalty even on a complete
+// grid (`penaltyAlways`).
+void ScoreCheckOf(Game& g, int filled, bool penaltyAlways);
 void GiveUp(Game& g);
 void ReplaySamePuzzle(Game& g);
 void Pause(Game& g);

@@ -1,0 +1,24 @@
+#pragma once
+// The move history of a logic-grid game, and the numbers the undo commands are given.
+#include <optional>
+#include <string>
+
+#include "core/game/game_state.h"
+
+namespace qm::logicgrid {
+
+// Stores a move as move number clickNo (overwriting an undone one) and advances clickNo.
+// The history has no length limit: every move of a game can be undone.
+void RecordMove(LogicGridState& logic, const LogicMove& move);
+
+// Moves made so far.
+inline int MovesMade(const LogicGridState& logic) { return logic.clickNo - 1; }
+
+// The whole number an undo or go-back answer starts with (blanks first are skipped; no
+// number is 0). A sign, a fraction or a number too large is no answer: nullopt.
+std::optional<int> LeadingCount(const std::string& answer);
+
+// Whether the click may be played: a cell of a block and row and column in play.
+bool CellInPlay(const Game& g, int cell);
+
+}  // namespace qm::logicgrid
