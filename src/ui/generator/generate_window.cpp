@@ -71,6 +71,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         auto* combo = new QComboBox(cell);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        SuggestOnly(combo);
         combo->setObjectName(QStringLiteral("CLOTHES_%1").arg(row));
         combo->lineEdit()->installEventFilter(this);
         combo->setMinimumWidth(130);

@@ -1,0 +1,146 @@
+// Faults a player found by using the windows: text boxes that changed what was typed,
+// number boxes that took letters, a layout that jumped and a scroll bar that skipped.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QCompleter>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "core/play/answer_grid.h"
+#include "ui/game_window.h"
+#include "ui/play/spot_label.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+
+namespace {
+
+std::string Name15(const std::string& name) { return name + std::string(15 - name.size(), ' '); }
+
+void ClickButton(qm::test::UiWorld& w, WindowId window, const char* name) {
+  QTest::mouseClick(w.Find<QPushButton>(window, name), Qt::LeftButton);
+}
+
+// Signs in from the player window, as the player does at start-up.
+void SignIn(qm::test::UiWorld& w, const QString& name) {
+  w.Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText(name);
+  ClickButton(w, WindowId::EnterPlayer, "OK");
+}
+
+// The options window's Generate Puzzle with the quick-start choice `data` (0 None, 1 System).
+void GenerateWith(qm::test::UiWorld& w, int data) {
+  w.Find<QAbstractButton>(WindowId::NewPuzzle, QString("Data%1").arg(data))->click();
+  ClickButton(w, WindowId::NewPuzzle, "GenPuzBtn");
+}
+
+// Lets posted layout requests run, so geometry is what the screen shows.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+bool Listed(qm::test::UiWorld& w, const std::string& name) {
+  const auto& names = w.game().PlayerNames;
+  return std::find(names.begin(), names.end(), Name15(name)) != names.end();
+}
+
+}  // namespace
+
+class WidgetFaultsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // The name typed is the name selected, created or deleted, even when a longer listed
+  // name starts with it.
+  void playerNameIsUsedAsTyped_data() {
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("listedAfter");
+    QTest::addColumn<QStringList>("goneAfter");
+    QTest::newRow("OK creates the shorter name") << QStringList{"Bobby"} << "OK"
+                                                 << QStringList{"Bobby", "Bob"} << QStringList{};
+    QTest::newRow("Delete removes the shorter name")
+        << QStringList{"Bobby", "Bob"} << "Delete" << QStringList{"Bobby"} << QStringList{"Bob"};
+  }
+  void playerNameIsUsedAsTyped() {
+    QFETCH(QStringList, players);
+    QFETCH(QString, button);
+    QFETCH(QStringList, listedAfter);
+    QFETCH(QStringList, goneAfter);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    for (const QString& p : players) {
+      SignIn(w, p);
+      w.Find<QAction>(WindowId::NewPuzzle, "MnuPlayer")->trigger();
+    }
+    QVERIFY(w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    w.answers = {qm::Answer::Yes};  // the delete question
+
+    QVERIFY(QTest::qWaitForWindowActive(w.shell.Window(WindowId::EnterPlayer)));
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    box->lineEdit()->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "Bob");
+    QCOMPARE(box->currentText(), QString("Bob"));
+    ClickButton(w, WindowId::EnterPlayer, button.toLatin1().constData());
+
+    for (const QString& p : listedAfter) QVERIFY2(Listed(w, p.toStdString()), qPrintable(p));
+    for (const QString& p : goneAfter) QVERIFY2(!Listed(w, p.toStdString()), qPrintable(p));
+    if (button == "OK") QCOMPARE(w.game().CurPlayer, Name15("Bob"));
+  }
+
+  // The clothes list only suggests: typed text leaves the box as it was typed.
+  void clothesKeepWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("prefix of a suggestion") << "GLOVE";
+    QTest::newRow("prefix in other letter case") << "jean";
+    QTest::newRow("a suggestion in other letter case") << "gloves";
+    QTest::newRow("a suggestion itself") << "SHORTS";
+  }
+  void clothesKeepWhatWasTyped() {
+    QFETCH(QString, typed);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Pia");
+    GenerateWith(w, 0);
+    auto* form = w.shell.Window(WindowId::GenerateForm);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_0");
+    clothes->lineEdit()->setFocus();
+    QTest::keyClicks(clothes->lineEdit(), typed);
+    // While a list of matches is up, the keyboard talks to that list.
+    QWidget* popup = clothes->completer() ? clothes->completer()->popup() : nullptr;
+    QTest::keyClick(popup && popup->isVisible() ? popup : clothes->lineEdit(), Qt::Key_Tab);
+    Settle();
+    QVERIFY(!clothes->lineEdit()->hasFocus());
+    QCOMPARE(clothes->currentText(), typed);
+    QCOMPARE(w.game().entry.fields[qm::kClothes][0], typed.toStdString());
+  }
+
+  void clothesSuggestionCanStillBePicked() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Pia");
+    GenerateWith(w, 0);
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_1");
+    const int jeans = clothes->findText("JEANS");
+    QVERIFY(jeans >= 0);
+    clothes->showPopup();
+    QAbstractItemView* list = clothes->view();
+    const QRect item = list->visualRect(list->model()->index(jeans, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    Settle();
+    QCOMPARE(w.game().entry.fields[qm::kClothes][1], std::string("JEANS"));
+  }
+};
+
+QTEST_MAIN(WidgetFaultsTest)
+#include "widget_faults_test.moc"
