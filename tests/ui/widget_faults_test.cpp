@@ -48,6 +48,15 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// Signed in and at the data entry window, every field empty.
+struct AtDataEntry : qm::test::UiWorld {
+  AtDataEntry() {
+    shell.Start();
+    SignIn(*this, "Pia");
+    GenerateWith(*this, 0);
+  }
+};
+
 bool Listed(qm::test::UiWorld& w, const std::string& name) {
   const auto& names = w.game().PlayerNames;
   return std::find(names.begin(), names.end(), Name15(name)) != names.end();
@@ -107,10 +116,7 @@ class WidgetFaultsTest : public QObject {
   }
   void clothesKeepWhatWasTyped() {
     QFETCH(QString, typed);
-    qm::test::UiWorld w;
-    w.shell.Start();
-    SignIn(w, "Pia");
-    GenerateWith(w, 0);
+    AtDataEntry w;
     auto* form = w.shell.Window(WindowId::GenerateForm);
     QVERIFY(QTest::qWaitForWindowActive(form));
     auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_0");
@@ -126,10 +132,7 @@ class WidgetFaultsTest : public QObject {
   }
 
   void clothesSuggestionCanStillBePicked() {
-    qm::test::UiWorld w;
-    w.shell.Start();
-    SignIn(w, "Pia");
-    GenerateWith(w, 0);
+    AtDataEntry w;
     auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_1");
     const int jeans = clothes->findText("JEANS");
     QVERIFY(jeans >= 0);
@@ -139,6 +142,54 @@ class WidgetFaultsTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     Settle();
     QCOMPARE(w.game().entry.fields[qm::kClothes][1], std::string("JEANS"));
+  }
+
+  // However text reaches a number box, the box holds digits only.
+  void numberBoxesRefuseAnythingButDigits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("drop");  // else pasted with Ctrl+V
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("letters pasted into an empty age") << "AGES_0" << "" << false << "12ab" << "";
+    QTest::newRow("letters pasted after a height") << "HEIGHTS_1" << "4" << false << "x" << "4";
+    QTest::newRow("a sign pasted into a weight") << "WEIGHTS_2" << "" << false << "-5" << "";
+    QTest::newRow("digits pasted") << "AGES_3" << "" << false << "42" << "42";
+    QTest::newRow("letters dropped on an age") << "AGES_4" << "" << true << "7x" << "";
+    QTest::newRow("digits dropped on a weight") << "WEIGHTS_0" << "" << true << "120" << "120";
+  }
+  void numberBoxesRefuseAnythingButDigits() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(bool, drop);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    AtDataEntry w;
+    auto* edit = w.Find<QLineEdit>(WindowId::GenerateForm, box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, before);
+    if (drop) {
+      QMimeData mime;
+      mime.setText(text);
+      const QPoint at = edit->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &enter);
+      QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &dropped);
+    } else {
+      QGuiApplication::clipboard()->setText(text);
+      edit->end(false);
+      // Ctrl+V as the keyboard delivers it: a control character, not a printable "v".
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+      QCoreApplication::sendEvent(edit, &press);
+    }
+    Settle();
+    QCOMPARE(edit->text(), after);
+    const int category = box.startsWith("AGES") ? qm::kAges
+                         : box.startsWith("HEIGHTS") ? qm::kHeights : qm::kWeights;
+    const int row = box.back().digitValue();
+    QCOMPARE(QString::fromStdString(w.game().entry.fields[category][row]), after);
   }
 };
 
