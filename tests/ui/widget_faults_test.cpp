@@ -57,6 +57,15 @@ struct AtDataEntry : qm::test::UiWorld {
   }
 };
 
+// Playing a puzzle made from the built-in data, without the logic grid.
+struct Playing : qm::test::UiWorld {
+  Playing() {
+    shell.Start();
+    SignIn(*this, "Quin");
+    GenerateWith(*this, 1);
+  }
+};
+
 bool Listed(qm::test::UiWorld& w, const std::string& name) {
   const auto& names = w.game().PlayerNames;
   return std::find(names.begin(), names.end(), Name15(name)) != names.end();
@@ -190,6 +199,48 @@ class WidgetFaultsTest : public QObject {
                          : box.startsWith("HEIGHTS") ? qm::kHeights : qm::kWeights;
     const int row = box.back().digitValue();
     QCOMPARE(QString::fromStdString(w.game().entry.fields[category][row]), after);
+  }
+
+  // Showing or hiding the hint key moves nothing else on the play window.
+  void hintKeyMovesNothing() {
+    Playing w;
+    auto* puzzle = w.shell.Window(WindowId::Puzzle);
+    QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    Settle();
+    auto places = [&] {
+      QStringList names;
+      for (const char* base : {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS",
+                               "NAMES", "clothes", "ages", "heights", "weights"}) {
+        for (int i = 0; i < 5; ++i) names << QString("%1_%2").arg(base).arg(i);
+      }
+      for (const char* caption : {"NAME_LBL", "AGE_LBL", "WEIGHT_LBL", "LABEL_0", "LABEL_4"})
+        names << caption;
+      QList<QRect> rects;
+      for (const QString& n : names) rects << w.Find<QWidget>(WindowId::Puzzle, n)->geometry();
+      return rects;
+    };
+    const QList<QRect> before = places();
+    for (int c = 0; c + 1 < 5; ++c) {  // answer rows keep a gap between them
+      QVERIFY(before[5 * (c + 1)].top() > before[5 * c].bottom() + 1);
+    }
+
+    w.answers = {qm::Answer::Yes};
+    w.Find<QAction>(WindowId::Puzzle, "MnuHint")->trigger();
+    Settle();
+    auto* help = w.Find<QLabel>(WindowId::Puzzle, "Hint_help");
+    QVERIFY(help->isVisible());
+    QCOMPARE(places(), before);
+    // The help text is not cut off either.
+    const QRect needed = help->fontMetrics().boundingRect(
+        help->contentsRect(), Qt::TextWordWrap | help->alignment(), help->text());
+    QVERIFY(help->contentsRect().contains(needed));
+
+    w.shell.Run([](qm::Game& g) {
+      qm::play::Drop(g, {qm::play::Spot::HintKey, 0, 0}, {qm::play::Spot::AnswerCell, 0, 0});
+    });
+    Settle();
+    QVERIFY(!help->isVisible());
+    QCOMPARE(places(), before);
   }
 };
 
