@@ -242,6 +242,43 @@ class WidgetFaultsTest : public QObject {
     QVERIFY(!help->isVisible());
     QCOMPARE(places(), before);
   }
+
+  // The clue strip's scroll bar moves one clue for a click in its trough or a wheel notch.
+  void clueScrollStepsOneClue_data() {
+    QTest::addColumn<bool>("wheel");  // else a click in the trough below the thumb
+    QTest::newRow("trough click") << false;
+    QTest::newRow("wheel notch") << true;
+  }
+  void clueScrollStepsOneClue() {
+    QFETCH(bool, wheel);
+    Playing w;
+    auto* scroll = w.Find<QScrollBar>(WindowId::Puzzle, "cscroll");
+    QVERIFY(QTest::qWaitForWindowExposed(scroll->window()));
+    QVERIFY(scroll->maximum() >= 4);
+    QCOMPARE(scroll->value(), 0);
+    if (wheel) {
+      const QPointF at = scroll->rect().center();
+      QWheelEvent notch(at, scroll->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(scroll, &notch);
+    } else {
+      QStyleOptionSlider opt;
+      opt.initFrom(scroll);
+      opt.orientation = scroll->orientation();
+      opt.minimum = scroll->minimum();
+      opt.maximum = scroll->maximum();
+      opt.sliderPosition = opt.sliderValue = scroll->value();
+      opt.singleStep = scroll->singleStep();
+      opt.pageStep = scroll->pageStep();
+      opt.subControls = QStyle::SC_All;
+      const QRect trough =
+          scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, scroll);
+      QVERIFY(!trough.isEmpty());
+      QTest::mouseClick(scroll, Qt::LeftButton, {}, trough.center());
+    }
+    QCOMPARE(scroll->value(), 1);
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 2. "));
+  }
 };
 
 QTEST_MAIN(WidgetFaultsTest)

@@ -58,6 +58,9 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   cscroll_ = new QScrollBar(Qt::Vertical, central);
   cscroll_->setObjectName(QStringLiteral("cscroll"));
   cscroll_->setMinimumHeight(64);
+  // A page of the strip is one clue: a click in the trough and a wheel notch (which never
+  // moves more than a page) step one clue like the arrows, so none is skipped.
+  cscroll_->setPageStep(1);
   band->addWidget(cscroll_);
   layout->addLayout(band);
   layout->addWidget(Line(central, true, false, Qt::white));
