@@ -279,6 +279,41 @@ class WidgetFaultsTest : public QObject {
     QCOMPARE(scroll->value(), 1);
     QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 2. "));
   }
+
+  // Every column heading of the statistics window shows its whole text on the screen,
+  // at normal size and scaled up (this test also runs with QT_SCALE_FACTOR=2).
+  void statisticsHeadingsReadWhole() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Alice");
+    w.Find<QAction>(WindowId::NewPuzzle, "MnuStat")->trigger();
+    auto* stats = w.shell.Window(WindowId::Statistics);
+    QVERIFY(QTest::qWaitForWindowExposed(stats));
+    Settle();
+    const QRect screen = stats->screen()->availableGeometry();
+    QVERIFY2(stats->frameGeometry().width() <= screen.width() &&
+                 stats->frameGeometry().height() <= screen.height(),
+             qPrintable(QString("window %1x%2 on a screen of %3x%4")
+                            .arg(stats->frameGeometry().width()).arg(stats->frameGeometry().height())
+                            .arg(screen.width()).arg(screen.height())));
+    for (const char* base : {"Best", "Avg", "Played", "Won"}) {
+      for (const char* group : {"O", "P"}) {
+        auto* label = w.Find<QLabel>(WindowId::Statistics, QString(base) + group);
+        QVERIFY(label && label->isVisible());
+        QVERIFY(!label->text().isEmpty());
+        const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed =
+            label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(QString("\"%1\" needs %2x%3 but has %4x%5")
+                                .arg(label->text()).arg(needed.width()).arg(needed.height())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+        QCOMPARE(label->parentWidget(), stats->centralWidget());
+        QVERIFY(stats->centralWidget()->rect().contains(label->geometry()));
+      }
+    }
+  }
 };
 
 QTEST_MAIN(WidgetFaultsTest)
