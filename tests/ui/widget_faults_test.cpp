@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 
 #include "core/play/answer_grid.h"
 #include "ui/game_window.h"
