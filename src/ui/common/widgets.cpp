@@ -1,5 +1,6 @@
 #include "ui/common/widgets.h"
 
+#include <QCompleter>
 #include <QPalette>
 
 namespace qm::ui {
@@ -52,6 +53,17 @@ QLabel* BoldLabel(QWidget* parent, int pointSize) {
   f.setBold(true);
   label->setFont(f);
   return label;
+}
+
+void SuggestOnly(QComboBox* box) {
+  // An editable drop-down completes inline by default, so that "Bob" silently becomes the
+  // "Bobby" listed first. Matching must also respect letter case: with a case-blind
+  // completer the drop-down swaps a typed "gloves" for the listed "GLOVES" when the box
+  // loses the focus, and names that differ in case are different players.
+  auto* completer = new QCompleter(box->model(), box);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  completer->setCaseSensitivity(Qt::CaseSensitive);
+  box->setCompleter(completer);
 }
 
 }  // namespace qm::ui

@@ -1,6 +1,7 @@
 #pragma once
 // Small building blocks shared by the windows.
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,5 +24,9 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize = 0);
 QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor& colour = Qt::black);
 
 QLabel* BoldLabel(QWidget* parent, int pointSize);
+
+// Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
+// the entries that start with it are offered in a popup until the player picks one.
+void SuggestOnly(QComboBox* box);
 
 }  // namespace qm::ui

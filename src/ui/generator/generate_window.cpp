@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "ui/common/features.h"
@@ -30,6 +31,28 @@ const char* const kScrollNames[5] = {"", "", "AGE_SCROLL", "height_scroll", "wei
 constexpr int kScrollMax[5] = {0, 0, 150, 250, 999};
 
 bool IsNumber(int category) { return category == kAges || category == kHeights || category == kWeights; }
+
+// Typed keys meet the key filter before they reach a number box; a paste or a drop only
+// meets this check, which puts every character of the new text to the game's key rule.
+// The game's own values are shown as they are.
+class NumberBoxCheck : public QValidator {
+ public:
+  NumberBoxCheck(Game& game, const bool& refreshing, QObject* parent)
+      : QValidator(parent), game_(game), refreshing_(refreshing) {}
+
+  State validate(QString& input, int&) const override {
+    if (refreshing_) return Acceptable;
+    for (const QChar ch : input) {
+      // A character outside Latin-1 arrives as 0, which the rule refuses like any other.
+      if (!generator::AcceptNumberKey(game_, ch.toLatin1())) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  Game& game_;
+  const bool& refreshing_;
+};
 }  // namespace
 
 GenerateWindow::GenerateWindow(Shell& shell)
@@ -67,6 +90,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         auto* combo = new QComboBox(cell);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        SuggestOnly(combo);
         combo->setObjectName(QStringLiteral("CLOTHES_%1").arg(row));
         combo->lineEdit()->installEventFilter(this);
         combo->setMinimumWidth(130);
@@ -87,6 +111,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
           shell_.Run([c, row, value](Game& g) { session::SetField(g, c, row, value); });
         });
         if (IsNumber(c)) {
+          box->setValidator(new NumberBoxCheck(shell_.game(), refreshing_, box));
           box->setMaximumWidth(70);
           auto* scroll = new QScrollBar(Qt::Vertical, cell);
           scroll->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kScrollNames[c])).arg(row));
@@ -221,6 +246,7 @@ bool GenerateWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GenerateWindow::Refresh(const Game& g) {
+  refreshing_ = true;
   const DataEntryState& e = g.entry;
   instruct_->setText(Q(e.instruct));
   level_->setText(Q(LevelCaption(g.CurLevel)));
@@ -256,6 +282,7 @@ void GenerateWindow::Refresh(const Game& g) {
       QTimer::singleShot(0, target, [target] { target->setFocus(Qt::OtherFocusReason); });
     }
   }
+  refreshing_ = false;
 }
 
 void GenerateWindow::OnActivate() {

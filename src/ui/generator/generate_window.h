@@ -37,6 +37,7 @@ class GenerateWindow : public GameWindow {
   std::array<QAction*, 10> levels_{};
   std::array<QAction*, 2> grids_{};
   int focusSerial_ = 0;
+  bool refreshing_ = false;  // the boxes are being filled from the game, not by the player
 };
 
 }  // namespace qm::ui

@@ -57,6 +57,9 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   cscroll_ = new QScrollBar(Qt::Vertical, central);
   cscroll_->setObjectName(QStringLiteral("cscroll"));
   cscroll_->setMinimumHeight(64);
+  // A page of the strip is one clue: a click in the trough and a wheel notch (which never
+  // moves more than a page) step one clue like the arrows, so none is skipped.
+  cscroll_->setPageStep(1);
   band->addWidget(cscroll_);
   layout->addLayout(band);
   layout->addWidget(Line(central, true, false, Qt::white));
@@ -132,8 +135,15 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   hint_->setCursor(Qt::OpenHandCursor);
   hintHelp_ = captions_.Bind(new QLabel(central), "Hint_help");
   hintHelp_->setWordWrap(true);
-  hintHelp_->setMaximumWidth(330);
+  hintHelp_->setFixedWidth(330);
   hintHelp_->setStyleSheet(QStringLiteral("background: #FFFF80; color: black; padding: 3px;"));
+  // The key and its help come and go while the player works: their corner keeps its room,
+  // or the grid above would be squeezed each time they show.
+  for (QWidget* w : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(hintHelp_)}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
   bottom->addWidget(hint_);
   bottom->addWidget(hintHelp_);
   bottom->addStretch();
@@ -222,6 +232,9 @@ void PuzzleWindow::Refresh(const Game& g) {
       markers_[c][i]->setChecked(p.markers[c][i]);
     }
   }
+  // A wrapped label asks the layout for one line only; its room is the height its text
+  // takes at its width.
+  hintHelp_->setFixedHeight(hintHelp_->heightForWidth(hintHelp_->width()));
   hint_->setVisible(p.hintVisible);
   hintHelp_->setVisible(p.hintVisible);
   level_->setText(Q(LevelCaption(g.CurLevel)));

@@ -25,6 +25,7 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   player_->setObjectName(QStringLiteral("Player"));
   player_->setEditable(true);
   player_->setInsertPolicy(QComboBox::NoInsert);
+  SuggestOnly(player_);
   QFont big = player_->font();
   big.setPointSize(13);
   player_->setFont(big);

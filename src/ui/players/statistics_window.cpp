@@ -1,5 +1,6 @@
 #include "ui/players/statistics_window.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,9 +42,15 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
       header->setObjectName(QString::fromLatin1(kHeaders[k]) + (group ? "P" : "O"));
       header->setWordWrap(true);
       header->setAlignment(Qt::AlignCenter);
+      headers_[4 * group + k] = header;
       grid->addWidget(header, 1, 2 + 5 * group + k);
     }
   }
+  // Every column is as wide as a long time and its heading wraps to fit, so that the
+  // window stays within a screen of 640 by 512 (1280 by 1024 at twice the size).
+  constexpr int kBoxMargins = 12;  // a box's frame and text margins, with a little air
+  const int columnWidth =
+      QFontMetrics(font()).horizontalAdvance(QStringLiteral(" 999:59")) + kBoxMargins;
   int gridRow = 2;
   for (int i = 0; i < 12; ++i) {
     if (i == 1 || i == 11) grid->addWidget(Line(central, true, true), gridRow++, 0, 1, 11);
@@ -54,7 +61,7 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
     for (int c = 0; c < 8; ++c) {
       auto* box = ReadOnlyBox(central, kColumnNames[c]);
       box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kColumnNames[c])).arg(i));
-      box->setMaximumWidth(78);
+      box->setFixedWidth(columnWidth);
       box->setAlignment(Qt::AlignRight);
       const bool disabled = c == 6 || c == 7 || (c == 0 && i == 0);
       box->setEnabled(!disabled);
@@ -77,6 +84,11 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
 }
 
 void StatisticsWindow::Refresh(const Game& g) {
+  // A wrapped label asks the layout for one line only, which cut "Games Played" in half:
+  // each heading keeps the height its text takes at its narrowest.
+  for (QLabel* header : headers_) {
+    header->setMinimumHeight(header->heightForWidth(header->minimumSizeHint().width()));
+  }
   const StatisticsState& s = g.stats;
   personal_->setText(Q(s.personal).trimmed());
   const std::array<const std::array<std::string, 12>*, 8> columns{

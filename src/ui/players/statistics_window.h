@@ -19,6 +19,7 @@ class StatisticsWindow : public GameWindow {
 
  private:
   QLabel* personal_;
+  std::array<QLabel*, 8> headers_{};  // Best, Avg, Played, Won: overall, then personal
   // Columns: Besto, avgo, playo, wono, bestp, avgp, playp, wonp; rows 0..11.
   std::array<std::array<QLineEdit*, 12>, 8> boxes_{};
 };

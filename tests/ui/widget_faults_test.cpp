@@ -1,0 +1,321 @@
+// Faults a player found by using the windows: text boxes that changed what was typed,
+// number boxes that took letters, a layout that jumped and a scroll bar that skipped.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QCompleter>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <algorithm>
+
+#include "core/play/answer_grid.h"
+#include "ui/game_window.h"
+#include "ui/play/spot_label.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+
+namespace {
+
+std::string Name15(const std::string& name) { return name + std::string(15 - name.size(), ' '); }
+
+void ClickButton(qm::test::UiWorld& w, WindowId window, const char* name) {
+  QTest::mouseClick(w.Find<QPushButton>(window, name), Qt::LeftButton);
+}
+
+// Signs in from the player window, as the player does at start-up.
+void SignIn(qm::test::UiWorld& w, const QString& name) {
+  w.Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText(name);
+  ClickButton(w, WindowId::EnterPlayer, "OK");
+}
+
+// The options window's Generate Puzzle with the quick-start choice `data` (0 None, 1 System).
+void GenerateWith(qm::test::UiWorld& w, int data) {
+  w.Find<QAbstractButton>(WindowId::NewPuzzle, QString("Data%1").arg(data))->click();
+  ClickButton(w, WindowId::NewPuzzle, "GenPuzBtn");
+}
+
+// Lets posted layout requests run, so geometry is what the screen shows.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Signed in and at the data entry window, every field empty.
+struct AtDataEntry : qm::test::UiWorld {
+  AtDataEntry() {
+    shell.Start();
+    SignIn(*this, "Pia");
+    GenerateWith(*this, 0);
+  }
+};
+
+// Playing a puzzle made from the built-in data, without the logic grid.
+struct Playing : qm::test::UiWorld {
+  Playing() {
+    shell.Start();
+    SignIn(*this, "Quin");
+    GenerateWith(*this, 1);
+  }
+};
+
+bool Listed(qm::test::UiWorld& w, const std::string& name) {
+  const auto& names = w.game().PlayerNames;
+  return std::find(names.begin(), names.end(), Name15(name)) != names.end();
+}
+
+}  // namespace
+
+class WidgetFaultsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // The name typed is the name selected, created or deleted, even when a longer listed
+  // name starts with it.
+  void playerNameIsUsedAsTyped_data() {
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("listedAfter");
+    QTest::addColumn<QStringList>("goneAfter");
+    QTest::newRow("OK creates the shorter name") << QStringList{"Bobby"} << "OK"
+                                                 << QStringList{"Bobby", "Bob"} << QStringList{};
+    QTest::newRow("Delete removes the shorter name")
+        << QStringList{"Bobby", "Bob"} << "Delete" << QStringList{"Bobby"} << QStringList{"Bob"};
+  }
+  void playerNameIsUsedAsTyped() {
+    QFETCH(QStringList, players);
+    QFETCH(QString, button);
+    QFETCH(QStringList, listedAfter);
+    QFETCH(QStringList, goneAfter);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    for (const QString& p : players) {
+      SignIn(w, p);
+      w.Find<QAction>(WindowId::NewPuzzle, "MnuPlayer")->trigger();
+    }
+    QVERIFY(w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    w.answers = {qm::Answer::Yes};  // the delete question
+
+    QVERIFY(QTest::qWaitForWindowActive(w.shell.Window(WindowId::EnterPlayer)));
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    box->lineEdit()->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "Bob");
+    QCOMPARE(box->currentText(), QString("Bob"));
+    ClickButton(w, WindowId::EnterPlayer, button.toLatin1().constData());
+
+    for (const QString& p : listedAfter) QVERIFY2(Listed(w, p.toStdString()), qPrintable(p));
+    for (const QString& p : goneAfter) QVERIFY2(!Listed(w, p.toStdString()), qPrintable(p));
+    if (button == "OK") QCOMPARE(w.game().CurPlayer, Name15("Bob"));
+  }
+
+  // The clothes list only suggests: typed text leaves the box as it was typed.
+  void clothesKeepWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("prefix of a suggestion") << "GLOVE";
+    QTest::newRow("prefix in other letter case") << "jean";
+    QTest::newRow("a suggestion in other letter case") << "gloves";
+    QTest::newRow("a suggestion itself") << "SHORTS";
+  }
+  void clothesKeepWhatWasTyped() {
+    QFETCH(QString, typed);
+    AtDataEntry w;
+    auto* form = w.shell.Window(WindowId::GenerateForm);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_0");
+    clothes->lineEdit()->setFocus();
+    QTest::keyClicks(clothes->lineEdit(), typed);
+    // While a list of matches is up, the keyboard talks to that list.
+    QWidget* popup = clothes->completer() ? clothes->completer()->popup() : nullptr;
+    QTest::keyClick(popup && popup->isVisible() ? popup : clothes->lineEdit(), Qt::Key_Tab);
+    Settle();
+    QVERIFY(!clothes->lineEdit()->hasFocus());
+    QCOMPARE(clothes->currentText(), typed);
+    QCOMPARE(w.game().entry.fields[qm::kClothes][0], typed.toStdString());
+  }
+
+  void clothesSuggestionCanStillBePicked() {
+    AtDataEntry w;
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_1");
+    const int jeans = clothes->findText("JEANS");
+    QVERIFY(jeans >= 0);
+    clothes->showPopup();
+    QAbstractItemView* list = clothes->view();
+    const QRect item = list->visualRect(list->model()->index(jeans, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    Settle();
+    QCOMPARE(w.game().entry.fields[qm::kClothes][1], std::string("JEANS"));
+  }
+
+  // However text reaches a number box, the box holds digits only.
+  void numberBoxesRefuseAnythingButDigits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("drop");  // else pasted with Ctrl+V
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("letters pasted into an empty age") << "AGES_0" << "" << false << "12ab" << "";
+    QTest::newRow("letters pasted after a height") << "HEIGHTS_1" << "4" << false << "x" << "4";
+    QTest::newRow("a sign pasted into a weight") << "WEIGHTS_2" << "" << false << "-5" << "";
+    QTest::newRow("digits pasted") << "AGES_3" << "" << false << "42" << "42";
+    QTest::newRow("letters dropped on an age") << "AGES_4" << "" << true << "7x" << "";
+    QTest::newRow("digits dropped on a weight") << "WEIGHTS_0" << "" << true << "120" << "120";
+  }
+  void numberBoxesRefuseAnythingButDigits() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(bool, drop);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    AtDataEntry w;
+    auto* edit = w.Find<QLineEdit>(WindowId::GenerateForm, box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, before);
+    if (drop) {
+      QMimeData mime;
+      mime.setText(text);
+      const QPoint at = edit->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &enter);
+      QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &dropped);
+    } else {
+      QGuiApplication::clipboard()->setText(text);
+      edit->end(false);
+      // Ctrl+V as the keyboard delivers it: a control character, not a printable "v".
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+      QCoreApplication::sendEvent(edit, &press);
+    }
+    Settle();
+    QCOMPARE(edit->text(), after);
+    const int category = box.startsWith("AGES") ? qm::kAges
+                         : box.startsWith("HEIGHTS") ? qm::kHeights : qm::kWeights;
+    const int row = box.back().digitValue();
+    QCOMPARE(QString::fromStdString(w.game().entry.fields[category][row]), after);
+  }
+
+  // Showing or hiding the hint key moves nothing else on the play window.
+  void hintKeyMovesNothing() {
+    Playing w;
+    auto* puzzle = w.shell.Window(WindowId::Puzzle);
+    QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    Settle();
+    auto places = [&] {
+      QStringList names;
+      for (const char* base : {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS",
+                               "NAMES", "clothes", "ages", "heights", "weights"}) {
+        for (int i = 0; i < 5; ++i) names << QString("%1_%2").arg(base).arg(i);
+      }
+      for (const char* caption : {"NAME_LBL", "AGE_LBL", "WEIGHT_LBL", "LABEL_0", "LABEL_4"})
+        names << caption;
+      QList<QRect> rects;
+      for (const QString& n : names) rects << w.Find<QWidget>(WindowId::Puzzle, n)->geometry();
+      return rects;
+    };
+    const QList<QRect> before = places();
+    for (int c = 0; c + 1 < 5; ++c) {  // answer rows keep a gap between them
+      QVERIFY(before[5 * (c + 1)].top() > before[5 * c].bottom() + 1);
+    }
+
+    w.answers = {qm::Answer::Yes};
+    w.Find<QAction>(WindowId::Puzzle, "MnuHint")->trigger();
+    Settle();
+    auto* help = w.Find<QLabel>(WindowId::Puzzle, "Hint_help");
+    QVERIFY(help->isVisible());
+    QCOMPARE(places(), before);
+    // The help text is not cut off either.
+    const QRect needed = help->fontMetrics().boundingRect(
+        help->contentsRect(), Qt::TextWordWrap | help->alignment(), help->text());
+    QVERIFY(help->contentsRect().contains(needed));
+
+    w.shell.Run([](qm::Game& g) {
+      qm::play::Drop(g, {qm::play::Spot::HintKey, 0, 0}, {qm::play::Spot::AnswerCell, 0, 0});
+    });
+    Settle();
+    QVERIFY(!help->isVisible());
+    QCOMPARE(places(), before);
+  }
+
+  // The clue strip's scroll bar moves one clue for a click in its trough or a wheel notch.
+  void clueScrollStepsOneClue_data() {
+    QTest::addColumn<bool>("wheel");  // else a click in the trough below the thumb
+    QTest::newRow("trough click") << false;
+    QTest::newRow("wheel notch") << true;
+  }
+  void clueScrollStepsOneClue() {
+    QFETCH(bool, wheel);
+    Playing w;
+    auto* scroll = w.Find<QScrollBar>(WindowId::Puzzle, "cscroll");
+    QVERIFY(QTest::qWaitForWindowExposed(scroll->window()));
+    QVERIFY(scroll->maximum() >= 4);
+    QCOMPARE(scroll->value(), 0);
+    if (wheel) {
+      const QPointF at = scroll->rect().center();
+      QWheelEvent notch(at, scroll->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(scroll, &notch);
+    } else {
+      QStyleOptionSlider opt;
+      opt.initFrom(scroll);
+      opt.orientation = scroll->orientation();
+      opt.minimum = scroll->minimum();
+      opt.maximum = scroll->maximum();
+      opt.sliderPosition = opt.sliderValue = scroll->value();
+      opt.singleStep = scroll->singleStep();
+      opt.pageStep = scroll->pageStep();
+      opt.subControls = QStyle::SC_All;
+      const QRect trough =
+          scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, scroll);
+      QVERIFY(!trough.isEmpty());
+      QTest::mouseClick(scroll, Qt::LeftButton, {}, trough.center());
+    }
+    QCOMPARE(scroll->value(), 1);
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 2. "));
+  }
+
+  // Every column heading of the statistics window shows its whole text on the screen,
+  // at normal size and scaled up (this test also runs with QT_SCALE_FACTOR=2).
+  void statisticsHeadingsReadWhole() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Alice");
+    w.Find<QAction>(WindowId::NewPuzzle, "MnuStat")->trigger();
+    auto* stats = w.shell.Window(WindowId::Statistics);
+    QVERIFY(QTest::qWaitForWindowExposed(stats));
+    Settle();
+    const QRect screen = stats->screen()->availableGeometry();
+    QVERIFY2(stats->frameGeometry().width() <= screen.width() &&
+                 stats->frameGeometry().height() <= screen.height(),
+             qPrintable(QString("window %1x%2 on a screen of %3x%4")
+                            .arg(stats->frameGeometry().width()).arg(stats->frameGeometry().height())
+                            .arg(screen.width()).arg(screen.height())));
+    for (const char* base : {"Best", "Avg", "Played", "Won"}) {
+      for (const char* group : {"O", "P"}) {
+        auto* label = w.Find<QLabel>(WindowId::Statistics, QString(base) + group);
+        QVERIFY(label && label->isVisible());
+        QVERIFY(!label->text().isEmpty());
+        const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed =
+            label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(QString("\"%1\" needs %2x%3 but has %4x%5")
+                                .arg(label->text()).arg(needed.width()).arg(needed.height())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+        QCOMPARE(label->parentWidget(), stats->centralWidget());
+        QVERIFY(stats->centralWidget()->rect().contains(label->geometry()));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(WidgetFaultsTest)
+#include "widget_faults_test.moc"
