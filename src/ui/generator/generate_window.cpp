@@ -44,7 +44,7 @@ class NumberBoxCheck : public QValidator {
     if (refreshing_) return Acceptable;
     for (const QChar ch : input) {
       // A character outside Latin-1 arrives as 0, which the rule refuses like any other.
-      if (!generator::AcceptNumberKey(game_, ch.toLatin1())) return Invalid;
+      if (!session::AcceptNumberKey(game_, ch.toLatin1())) return Invalid;
     }
     return Acceptable;
   }
