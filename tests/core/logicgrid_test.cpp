@@ -3,6 +3,7 @@
 
 #include "core/game/text_tables.h"
 #include "core/logicgrid/blocks.h"
+#include "core/logicgrid/headings.h"
 #include "core/logicgrid/hint.h"
 #include "core/logicgrid/marking.h"
 #include "core/session/logic_events.h"
@@ -385,6 +386,30 @@ TEST(LogicHint, CostsAMinuteAndAsksOnlyOnce) {
   EXPECT_EQ(w.ui.messages.size(), 3u);
   EXPECT_EQ(w.game.HintsTaken, 2);
   EXPECT_EQ(w.game.ClockMinutes, 2);
+}
+
+TEST(Headings, ValuesAreSortedAsTextWhateverTheirCase) {
+  test::World w;
+  Game& g = w.game;
+  g.SetOrdered = true;
+  g.entry.fields[kNames] = {"bea", "Al", "cy", "Bo", "AB"};
+  g.entry.fields[kClothes] = {"hat", "Coat", "belt", "Apron", "dress"};
+  g.entry.fields[kWeights] = {"95", "100", "120", "8", "99"};
+  logicgrid::FillChoicesAndHeadings(g);
+  EXPECT_EQ(g.logic.rowLabels[kNames], (Row5{"AB", "Al", "bea", "Bo", "cy"}));
+  EXPECT_EQ(g.play.choices[kWeights], (Row5{"100", "120", "8", "95", "99"}));
+  EXPECT_EQ(g.entry.fields[kClothes], (Row5{"Apron", "belt", "Coat", "dress", "hat"}));
+  EXPECT_EQ(g.logic.columnLabels[kClothes][1], "belt");
+  EXPECT_EQ(g.logic.columnTexts[kClothes][1], "BELT");
+  EXPECT_EQ(g.play.columnHeadings[4], "5");
+
+  g.SetOrdered = false;  // no positions: the first category's values head the columns
+  g.entry.fields[kNames] = {"red", "Blue", "green", "", ""};
+  g.NumPositions = 3;
+  logicgrid::FillChoicesAndHeadings(g);
+  EXPECT_EQ(g.play.columnHeadings[1], "Blue");
+  EXPECT_EQ(g.logic.positionTexts[1], "BLUE");
+  EXPECT_FALSE(g.logic.positionsShown);
 }
 
 }  // namespace
