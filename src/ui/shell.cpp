@@ -38,14 +38,23 @@ void SystemRandom::Reseed() {
 Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)) {
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
-  auto add = [this](GameWindow* w) { windows_[static_cast<int>(w->id())] = w; };
-  add(new NewPuzzleWindow(*this));
-  add(new EnterPlayerWindow(*this));
-  add(new PlayerOptionsWindow(*this));
-  add(new GenerateWindow(*this));
-  add(new PuzzleWindow(*this));
-  add(new HallOfFameWindow(*this));
-  add(new StatisticsWindow(*this));
+  Register<NewPuzzleWindow>(WindowId::NewPuzzle);
+  Register<EnterPlayerWindow>(WindowId::EnterPlayer);
+  Register<PlayerOptionsWindow>(WindowId::PlayerOptions);
+  Register<GenerateWindow>(WindowId::GenerateForm);
+  Register<PuzzleWindow>(WindowId::Puzzle);
+  Register<HallOfFameWindow>(WindowId::HallofFame);
+  Register<StatisticsWindow>(WindowId::Statistics);
+}
+
+GameWindow* Shell::Window(WindowId id) {
+  const int i = static_cast<int>(id);
+  if (i < 0 || i >= static_cast<int>(windows_.size())) return nullptr;
+  if (!windows_[i] && factories_[i]) {
+    windows_[i] = factories_[i]();
+    windows_[i]->setEnabled(game_.enabled[i]);
+  }
+  return windows_[i];
 }
 
 Shell::~Shell() {
@@ -119,7 +128,8 @@ std::string Shell::Input(const std::string& prompt, const std::string& title) {
 void Shell::Beep() { QApplication::beep(); }
 
 void Shell::ShowWindow(WindowId id, bool visible) {
-  GameWindow* w = Window(id);
+  // A window never shown need not be built to be hidden.
+  GameWindow* w = visible ? Window(id) : windows_[static_cast<int>(id)];
   if (!w) return;
   pendingShows_.erase(std::remove(pendingShows_.begin(), pendingShows_.end(), id),
                       pendingShows_.end());
@@ -131,7 +141,8 @@ void Shell::ShowWindow(WindowId id, bool visible) {
 }
 
 void Shell::EnableWindow(WindowId id, bool enabled) {
-  if (GameWindow* w = Window(id)) w->setEnabled(enabled);
+  // An unbuilt window takes the game's enabling when it is built.
+  if (GameWindow* w = windows_[static_cast<int>(id)]) w->setEnabled(enabled);
 }
 
 int Shell::ScreenWidthTwips() const {

@@ -51,7 +51,8 @@ class Shell : public QObject, public Ui {
   // the clock timer as the core says.
   void Refresh();
 
-  GameWindow* Window(WindowId id) const { return windows_[static_cast<int>(id)]; }
+  // The window, built when it is first needed: start-up builds only the first one shown.
+  GameWindow* Window(WindowId id);
 
   // Tests answer message boxes here instead of on screen.
   std::function<Answer(const std::string& text, const std::string& title, Icon, Buttons)>
@@ -78,7 +79,12 @@ class Shell : public QObject, public Ui {
   SystemRandom random_;
   Game game_;
   QTimer timer_;
+  template <typename W>
+  void Register(WindowId id) {
+    factories_[static_cast<int>(id)] = [this] { return new W(*this); };
+  }
   std::array<GameWindow*, static_cast<int>(WindowId::kCount)> windows_{};
+  std::array<std::function<GameWindow*()>, static_cast<int>(WindowId::kCount)> factories_{};
   bool quitting_ = false;
   // Core calls on the stack: a clock tick waits for none of them, it is dropped.
   int running_ = 0;
