@@ -13,7 +13,8 @@ void ListPuzzleLibrary(Game& g) {
   g.SetNames.clear();
   g.SetRecNos.clear();
   g.NextSetRec = 1;
-  const auto file = DataFile(g, kPuzzlesFile, records::PuzzleSetRec::kSlot);
+  const auto file = PuzzlesFile(g);
+  if (!SetAsideIfDamaged(g, file, "a puzzle library file", false)) return;
   const auto touched = file.Touch();
   if (!touched.ok) {
     ReportFileError(g, file.Name(), "open", touched.error);
@@ -49,6 +50,7 @@ void StartUp(Game& g) {
   // The data entry window's own load repeats the defaults.
   generator::SetDataEntryDefaults(g);
 
+  RemoveLeftovers(g);
   ListPuzzleLibrary(g);
   SetUpHallOfFame(g);
   ListPlayers(g);
