@@ -1,12 +1,20 @@
-// The data folder under attack from outside: odd entries in place of each file, and leftovers
-// of stopped games.
+// The data folder under attack from outside: odd entries in place of each file, leftovers of
+// stopped games, a second game on the same folder, and a game stopped in the middle of
+// recording a result.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 
 #include <functional>
 
 #include "core/game/data_files.h"
+#include "core/game/folder_lock.h"
+#include "core/game/journal.h"
+#include "core/records/fame_rec.h"
+#include "core/records/player_rec.h"
+#include "core/session/end_of_game.h"
 #include "core/session/new_game.h"
 #include "core/session/players.h"
 #include "core/session/startup.h"
@@ -17,6 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::World;
+
+// Another game on the same folder.
+struct SameFolder {
+  explicit SameFolder(const fs::path& folder) : game{ui, clock, random, Folders{folder, folder / "A"}} {}
+  test::ScriptedUi ui;
+  test::FixedClock clock;
+  test::SeededRandom random;
+  Game game;
+};
 
 bool Said(const test::ScriptedUi& ui, const std::string& a, const std::string& b) {
   for (const auto& m : ui.messages) {
@@ -157,7 +174,7 @@ TEST(DataFolder, StartUpRemovesTheGamesOwnLeftoversOnly) {
   test::WriteBytes(elsewhere.path() / "target", "target");
   const fs::path& dir = w.folder.path();
   const std::vector<std::string> leftovers = {"PLAYER.TXT.new", "HOF.TXT.new-a1b2c3",
-                                              "Ann.sav.new-zzzzzz"};
+                                              "Ann.sav.new-zzzzzz", "quillmere.journal.new-000000"};
   for (const auto& name : leftovers) test::WriteBytes(dir / name, "half a copy");
   const std::vector<std::string> others = {"notes.txt.new", "PLAYER.TXT.new-ABCDEF",
                                            "PLAYER.TXT.new-a1b2c3d", "PLAYER.TXT.newer"};
@@ -198,6 +215,163 @@ TEST(DataFolder, ThePlayerFileStaysWithinItsLargestSize) {
   session::StartUp(again.game);
   EXPECT_EQ(PlayerCount(again.game), 21);
   EXPECT_TRUE(again.ui.messages.empty());
+}
+
+TEST(DataFolder, ASecondGameSaysSoAndTouchesNothing) {
+  World a;
+  for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, a.folder.path());
+  auto lockA = session::ClaimDataFolder(a.game);
+  ASSERT_TRUE(lockA.has_value());
+  EXPECT_TRUE(lockA->Held());
+  const auto before = test::Snapshot(a.folder.path());
+
+  SameFolder b(a.folder.path());
+  EXPECT_FALSE(session::ClaimDataFolder(b.game).has_value());
+  ASSERT_EQ(b.ui.messages.size(), 1u);
+  EXPECT_EQ(b.ui.messages[0].text, "Quillmere is already running with this data folder.");
+  EXPECT_EQ(b.ui.messages[0].icon, Icon::Stop);
+  EXPECT_EQ(test::Snapshot(a.folder.path()), before);
+
+  lockA.reset();
+  EXPECT_TRUE(session::ClaimDataFolder(b.game).has_value());
+}
+
+TEST(DataFolder, AGameKilledWhileHoldingTheFolderLeavesItFree) {
+  test::TempFolder dir;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto lock = FolderLock::Take(dir.path());
+    const char held = lock && lock->Held() ? 'y' : 'n';
+    [[maybe_unused]] auto n = ::write(ready[1], &held, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  EXPECT_EQ(held, 'y');
+  EXPECT_FALSE(FolderLock::Take(dir.path()).has_value());
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  const auto lock = FolderLock::Take(dir.path());
+  ASSERT_TRUE(lock.has_value());
+  EXPECT_TRUE(lock->Held());
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Alice (record 2 of the reference player file) solves a level-2 game in 2:00.
+struct AliceWins : World {
+  AliceWins() {
+    for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) test::CopyFixture(f, folder.path());
+    session::StartUp(game);
+    game.enterPlayer.box = "Alice";
+    session::EnterPlayerOk(game);
+    game.CurLevel = 2;
+    game.ClockMinutes = 2;
+    game.ClockSeconds = 0;
+  }
+};
+
+struct Wins {
+  int all, level, player, playerLevel;
+  bool operator==(const Wins&) const = default;
+};
+
+Wins WinsIn(const fs::path& folder) {
+  const std::string hof = test::ReadBytes(folder / "HOF.TXT");
+  const std::string player = test::ReadBytes(folder / "PLAYER.TXT");
+  auto fame = [&](int n) {
+    return records::FameRec::Decode(records::Bytes(hof.begin() + (n - 1) * 200, hof.begin() + n * 200));
+  };
+  const auto alice = records::PlayerRec::Decode(records::Bytes(player.begin() + 200, player.begin() + 400));
+  return {fame(1).GamesWon, fame(3).GamesWon, alice.GamesWon[0], alice.GamesWon[2]};
+}
+
+void PrintTo(const Wins& w, std::ostream* os) {
+  *os << w.all << "/" << w.level << "/" << w.player << "/" << w.playerLevel;
+}
+
+// The hall of fame cannot be written (a full disk stands in for a game killed after the
+// journal): the player's record does not take the win alone, and the next start records it
+// whole, once.
+TEST(Journal, AResultIsRecordedWholeOrNotAtAll) {
+  AliceWins w;
+  const Wins none{1, 1, 1, 1};
+  ASSERT_EQ(WinsIn(w.folder.path()), none);
+  {
+    test::FileSizeLimit full(3000);  // HOF.TXT is 3200 bytes; PLAYER.TXT and the journal fit
+    EXPECT_FALSE(session::RecordSolvedGame(w.game));
+  }
+  EXPECT_EQ(WinsIn(w.folder.path()), none);
+  EXPECT_TRUE(fs::exists(w.folder.path() / "quillmere.journal"));
+
+  const Wins won{2, 2, 2, 2};
+  for (int start = 0; start < 2; ++start) {
+    SameFolder next(w.folder.path());
+    session::StartUp(next.game);
+    EXPECT_EQ(WinsIn(w.folder.path()), won);
+    EXPECT_FALSE(fs::exists(w.folder.path() / "quillmere.journal"));
+  }
+}
+
+// A game stopped after the journal and after none, some or all of the records' writes:
+// the next start leaves the files as a whole recording does, never counting twice.
+TEST(Journal, FinishingIsIdempotent) {
+  AliceWins w;
+  const fs::path& dir = w.folder.path();
+  const std::string hofBefore = test::ReadBytes(dir / "HOF.TXT");
+  const std::string playerBefore = test::ReadBytes(dir / "PLAYER.TXT");
+  auto slot = [](const std::string& file, int n) {
+    return records::Bytes(file.begin() + (n - 1) * 200, file.begin() + n * 200);
+  };
+  ASSERT_TRUE(session::RecordSolvedGame(w.game));
+  const std::string hofAfter = test::ReadBytes(dir / "HOF.TXT");
+  const std::string playerAfter = test::ReadBytes(dir / "PLAYER.TXT");
+  const std::string journal = EncodeJournal({
+      {"HOF.TXT", 1, slot(hofBefore, 1), slot(hofAfter, 1)},
+      {"HOF.TXT", 3, slot(hofBefore, 3), slot(hofAfter, 3)},
+      {"PLAYER.TXT", 2, slot(playerBefore, 2), slot(playerAfter, 2)},
+  });
+
+  const std::vector<std::pair<std::string, std::string>> stoppedAt = {
+      {hofBefore, playerBefore}, {hofAfter, playerBefore}, {hofAfter, playerAfter}};
+  for (const auto& [hof, player] : stoppedAt) {
+    test::WriteBytes(dir / "HOF.TXT", hof);
+    test::WriteBytes(dir / "PLAYER.TXT", player);
+    test::WriteBytes(dir / "quillmere.journal", journal);
+    SameFolder next(dir);
+    session::StartUp(next.game);
+    EXPECT_EQ(test::ReadBytes(dir / "HOF.TXT"), hofAfter);
+    EXPECT_EQ(test::ReadBytes(dir / "PLAYER.TXT"), playerAfter);
+    EXPECT_FALSE(fs::exists(dir / "quillmere.journal"));
+  }
+}
+
+TEST(Journal, OneThatIsNotTheGamesIsKeptAsideAndNotFollowed) {
+  const records::Bytes slot(200, 'j');
+  const std::string valid = EncodeJournal({{"HOF.TXT", 1, slot, slot}});
+  const std::vector<std::pair<std::string, std::string>> journals = {
+      {"garbage", "not a journal"},
+      {"cut short", valid.substr(0, valid.size() - 1)},
+      {"another file", EncodeJournal({{"../HOF.TXT", 1, slot, slot}})},
+      {"another slot", EncodeJournal({{"HOF.TXT", 1, records::Bytes(10), records::Bytes(10)}})},
+      {"past the largest file", EncodeJournal({{"HOF.TXT", 17, slot, slot}})},
+  };
+  for (const auto& [what, bytes] : journals) {
+    SCOPED_TRACE(what);
+    World w;
+    for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) test::CopyFixture(f, w.folder.path());
+    test::WriteBytes(w.folder.path() / "quillmere.journal", bytes);
+    session::StartUp(w.game);
+    EXPECT_TRUE(Said(w.ui, "quillmere.journal", "was not recorded"));
+    EXPECT_EQ(test::ReadBytes(w.folder.path() / "quillmere.journal.damaged"), bytes);
+    for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) {
+      EXPECT_EQ(test::ReadBytes(w.folder.path() / f), test::ReadBytes(test::Fixture(f))) << f;
+    }
+  }
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ bool SetAsideIfDamaged(Game& g, const RecordFile& file, const std::string& what,
   return KeepAside(g, file, what, why);
 }
 
-bool KeepAside(Game& g, const RecordFile& file, const std::string& what, const std::string& why) {
+bool KeepAside(Game& g, const RecordFile& file, const std::string& what, const std::string& why,
+               const std::string& outcome) {
   const std::string damaged = "The file " + file.Name() + " is damaged or is not " + what +
                               (why.empty() ? std::string() : " (" + why + ")");
   const auto keptAs = file.SetAside();
@@ -105,7 +106,9 @@ bool KeepAside(Game& g, const RecordFile& file, const std::string& what, const s
     Say(g, damaged + ", and it could not be moved aside.", Icon::Stop);
     return false;
   }
-  Say(g, damaged + ". It was kept as " + *keptAs + " and a new " + file.Name() + " was started.",
+  Say(g,
+      damaged + ". It was kept as " + *keptAs + ". " +
+          (outcome.empty() ? "A new " + file.Name() + " was started." : outcome),
       Icon::Stop);
   return true;
 }
@@ -115,7 +118,7 @@ void RemoveLeftovers(const Game& g) {
   for (fs::directory_iterator it(g.folders.data, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string base = records::TemporaryBase(it->path().filename().string());
     if (base.empty()) continue;
-    const bool ours = DataFileNamed(g, base) || EndsWith(base, ".sav");
+    const bool ours = DataFileNamed(g, base) || base == kJournalFile || EndsWith(base, ".sav");
     if (ours) records::RemoveRegularFile(it->path());
   }
 }

@@ -13,6 +13,10 @@ inline constexpr const char* kFameFile = "HOF.TXT";
 inline constexpr const char* kPuzzlesFile = "Puzzles.dat";
 inline constexpr const char* kCluesFile = "Clues.dat";
 inline constexpr const char* kLogicFile = "Logic.dat";
+// Beside the data files: the lock that keeps a second game out of the folder, and the journal
+// of a result being recorded.
+inline constexpr const char* kLockFile = "quillmere.lock";
+inline constexpr const char* kJournalFile = "quillmere.journal";
 
 // Each file with its record slot and the most records a file of its kind can hold.
 records::RecordFile PlayerFile(const Game& g);
@@ -39,10 +43,10 @@ bool WriteRecords(Game& g, const records::RecordFile& file,
 bool SetAsideIfDamaged(Game& g, const records::RecordFile& file, const std::string& what,
                        bool wholeRecords);
 
-// Moves a file that is not `what` aside, telling the player `why` (when known); false when
-// it could not be moved.
+// Moves a file that is not `what` aside, telling the player `why` (when known) and what
+// follows (by default, that a new file was started); false when it could not be moved.
 bool KeepAside(Game& g, const records::RecordFile& file, const std::string& what,
-               const std::string& why);
+               const std::string& why, const std::string& outcome = "");
 
 // Start-up: removes the temporary copies that a game stopped in the middle of a write left
 // behind. Only regular files named as the game names its copies of its own files go.

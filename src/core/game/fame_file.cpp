@@ -17,6 +17,8 @@ bool WriteFame(Game& g, int recNo, const FameRec& rec) {
   return WriteRecord(g, FameFile(g), recNo, rec.Encode());
 }
 
+RecordChange FameChange(int recNo, const FameRec& rec) { return {kFameFile, recNo, rec.Encode()}; }
+
 std::vector<FameRec> ReadAllFame(Game& g) {
   const auto file = FameFile(g);
   std::vector<records::Bytes> raw;

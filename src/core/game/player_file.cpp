@@ -20,6 +20,10 @@ bool WritePlayer(Game& g, int recNo, const PlayerRec& rec) {
   return WriteRecord(g, PlayerFile(g), recNo, rec.Encode());
 }
 
+RecordChange PlayerChange(int recNo, const PlayerRec& rec) {
+  return {kPlayerFile, recNo, rec.Encode()};
+}
+
 void ListPlayers(Game& g) {
   const auto file = PlayerFile(g);
   g.PlayerNames.clear();

@@ -2,8 +2,11 @@
 
 #include "core/game/data_files.h"
 #include "core/game/fame_file.h"
+#include "core/game/folder_lock.h"
+#include "core/game/journal.h"
 #include "core/game/interface_texts.h"
 #include "core/game/player_file.h"
+#include "core/game/text_tables.h"
 #include "core/generator/data_entry.h"
 #include "core/records/fields.h"
 
@@ -38,6 +41,12 @@ void ListPuzzleLibrary(Game& g) {
   }
 }
 
+std::optional<FolderLock> ClaimDataFolder(Game& g) {
+  auto lock = FolderLock::Take(g.folders.data);
+  if (!lock) Say(g, text::AlreadyRunning, Icon::Stop);
+  return lock;
+}
+
 void StartUp(Game& g) {
   g.PlayingSet = false;
   generator::SetDataEntryDefaults(g);
@@ -54,6 +63,7 @@ void StartUp(Game& g) {
   ListPuzzleLibrary(g);
   SetUpHallOfFame(g);
   ListPlayers(g);
+  FinishInterruptedChanges(g);
 
   // The box shows the last player; its padding would only be in the way of typing.
   g.enterPlayer.box = records::TrimRight(g.CurPlayer);
