@@ -113,5 +113,6 @@ const std::string LogicGridScreenTooSmall =
     "You must set your screen resolution to 800 x 600 or higher to use the logic grid";
 const std::string PlayingAsGuest = "Playing as guest";
 const std::string TooManyPlayers = "Can only keep Statistic on 20 players";
+const std::string AlreadyRunning = "Quillmere is already running with this data folder.";
 
 }  // namespace qm::text

@@ -21,6 +21,13 @@ int FindPlayer(const std::vector<std::string>& names, const std::string& name15)
   return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
+int SlotForNewPlayer(const std::vector<int>& recNos, int next, int maxRecords) {
+  if (next <= maxRecords) return next;
+  int slot = 1;
+  while (std::find(recNos.begin(), recNos.end(), slot) != recNos.end()) ++slot;
+  return slot;
+}
+
 bool IsGuest(const std::string& typed) {
   return Lower(records::TrimRight(typed)) == Lower(text::GuestName);
 }

@@ -10,6 +10,10 @@ constexpr int kMaxPlayers = 20;
 
 // The index of a 15-character name in the list (exact, letter case included), or -1.
 int FindPlayer(const std::vector<std::string>& names, const std::string& name15);
+// The record a new player is written to: `next`, unless that lies beyond the largest player
+// file (players deleted and added again and again in one run); then the lowest record no
+// listed player holds.
+int SlotForNewPlayer(const std::vector<int>& recNos, int next, int maxRecords);
 // The guest, whatever the letter case or trailing blanks.
 bool IsGuest(const std::string& typed);
 

@@ -65,6 +65,9 @@ struct LogicRec {
   bool operator==(const LogicRec&) const = default;
 };
 
+// The library lists at most this many puzzles, numbered from 1 with no number left unused.
+inline constexpr int kMaxPuzzles = 100;
+
 // Record numbers tying a puzzle number to its clue pieces and logic records.
 inline int ClueRecordNo(int puzzleNo, int piece) { return (puzzleNo - 1) * 16 + piece + 1; }
 inline int LogicRecordNo(int puzzleNo, int clue) { return (puzzleNo - 1) * 12 + clue + 1; }

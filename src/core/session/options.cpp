@@ -34,7 +34,7 @@ void ChooseAuthored(Game& g, int entry) {
   if (index < 0 || index >= SetCount(g)) return;
   g.CurSetRec = g.SetRecNos[index];
   records::Bytes bytes;
-  if (!ReadRecord(g, DataFile(g, kPuzzlesFile, records::PuzzleSetRec::kSlot), g.CurSetRec, bytes)) {
+  if (!ReadRecord(g, PuzzlesFile(g), g.CurSetRec, bytes)) {
     return;
   }
   g.PuzzleSetRec = records::PuzzleSetRec::Decode(bytes);

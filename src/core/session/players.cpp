@@ -16,11 +16,14 @@ namespace qm::session {
 namespace {
 
 void AddNewPlayer(Game& g) {
+  const int slot =
+      players::SlotForNewPlayer(g.PlayerRecNos, g.NextPlayerRec, records::PlayerRec::kMaxRecords);
   g.PlayerNames.push_back(g.CurPlayer);
-  g.PlayerRecNos.push_back(g.NextPlayerRec);
-  g.CurPlayerRec = g.NextPlayerRec;
+  g.PlayerRecNos.push_back(slot);
+  g.CurPlayerRec = slot;
   g.enterPlayer.list.push_back(g.CurPlayer);
-  WritePlayer(g, g.NextPlayerRec, records::FreshPlayerRecord(g.CurPlayer));
+  WritePlayer(g, slot, records::FreshPlayerRecord(g.CurPlayer));
+  if (slot != g.NextPlayerRec) return;
   ++g.NextPlayerRec;
   for (int recNo : g.PlayerRecNos) {
     if (recNo == g.NextPlayerRec) ++g.NextPlayerRec;
