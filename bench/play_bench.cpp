@@ -23,7 +23,8 @@ BENCHMARK(BM_CheckAnswers);
 
 void BM_PlayerRecordReadAndWrite(benchmark::State& state) {
   qm::test::TempFolder dir;
-  const qm::records::RecordFile file(dir.path() / "PLAYER.TXT", qm::records::PlayerRec::kSlot);
+  const qm::records::RecordFile file(dir.path() / "PLAYER.TXT", qm::records::PlayerRec::kSlot,
+                                    qm::records::PlayerRec::kMaxRecords);
   std::vector<std::pair<int, qm::records::Bytes>> players;
   for (int n = 1; n <= 21; ++n) {
     players.emplace_back(n, qm::records::FreshPlayerRecord("P" + std::to_string(n)).Encode());
