@@ -15,6 +15,8 @@
 #include "ui/game_window.h"
 #include "ui/generator/generate_window.h"
 #include "ui/game/new_puzzle_window.h"
+#include "ui/logicgrid/clues_window.h"
+#include "ui/logicgrid/logic_grid_window.h"
 #include "core/play/clock.h"
 #include "ui/play/puzzle_window.h"
 #include "ui/players/enter_player_window.h"
@@ -38,12 +40,16 @@ void SystemRandom::Reseed() {
 Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)) {
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
+  // The logic grid's windows are built below, so the options may offer play on it.
+  game_.logicGridAvailable = true;
   auto add = [this](GameWindow* w) { windows_[static_cast<int>(w->id())] = w; };
   add(new NewPuzzleWindow(*this));
   add(new EnterPlayerWindow(*this));
   add(new PlayerOptionsWindow(*this));
   add(new GenerateWindow(*this));
   add(new PuzzleWindow(*this));
+  add(new LogicGridWindow(*this));
+  add(new CluesWindow(*this));
   add(new HallOfFameWindow(*this));
   add(new StatisticsWindow(*this));
 }
