@@ -1,13 +1,26 @@
-// Fair puzzles: what each clue means, and the solver that counts the answers the clues allow.
+// Fair puzzles: what each clue means, the solver that counts the answers the clues allow,
+// the deal that avoids a second answer, and the answer check that accepts one all the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <random>
 #include <set>
+#include <utility>
 
+#include "core/game/text_tables.h"
 #include "core/generator/clue_meaning.h"
 #include "core/generator/clues.h"
+#include "core/generator/data_entry.h"
+#include "core/generator/generate.h"
+#include "core/records/player_rec.h"
+#include "core/records/record_file.h"
+#include "core/session/new_game.h"
+#include "core/session/options.h"
+#include "core/session/play_events.h"
+#include "core/session/players.h"
+#include "core/session/startup.h"
 #include "core/solver/solver.h"
 #include "test_world.h"
 
@@ -137,6 +150,113 @@ TEST(Solver, CountsTheArrangementsThatFitUpToTheLimit) {
   EXPECT_TRUE(solver::Fits(one, answer));
   EXPECT_FALSE(solver::Fits(one, solver::Identity(small)));
   EXPECT_THROW(solver::Count({At(3, 0, 0)}, 2, small), std::invalid_argument);
+}
+
+// A player on the System data at `level`, in the play window.
+struct Playing : test::World {
+  explicit Playing(int level, std::deque<double> draws = {}) {
+    session::StartUp(game);
+    game.enterPlayer.box = "Rita";
+    session::EnterPlayerOk(game);
+    game.options.level = level;
+    session::OptionsDataClick(game, 1);
+    random.script = std::move(draws);
+    session::OptionsGenerate(game);
+    ui.messages.clear();
+  }
+  int ChoiceOf(int c, const std::string& v) const {
+    const auto& row = game.play.choices[c];
+    return static_cast<int>(std::find(row.begin(), row.end(), v) - row.begin());
+  }
+  // Fills the answer grid with the solution's persons, person `from[p]` at position p.
+  void Fill(const std::array<int, 5>& from) {
+    for (int c = 0; c < 5; ++c) {
+      for (int p = 0; p < 5; ++p) {
+        const std::string& v = game.Solution[c][from[p]];
+        session::Drop(game, {play::Spot::ChoiceBox, c, ChoiceOf(c, v)},
+                      {play::Spot::AnswerCell, c, p});
+      }
+    }
+  }
+  int Count(const std::string& title) const {
+    return static_cast<int>(std::count_if(ui.messages.begin(), ui.messages.end(),
+                                          [&](const test::Shown& m) { return m.title == title; }));
+  }
+};
+
+// The shuffle's draws that put entry row `row[c][p]` of each category at position p.
+std::deque<double> ShuffleTo(const std::array<std::array<int, 5>, 5>& row) {
+  std::deque<double> draws;
+  for (int i = 0; i < 5; ++i) {
+    for (int c : {kNames, kAges, kClothes, kHeights, kWeights}) {
+      const int p = static_cast<int>(std::find(row[c].begin(), row[c].end(), i) - row[c].begin());
+      draws.push_back((p + 0.5) / 5);
+    }
+  }
+  return draws;
+}
+
+TEST(Deal, ALevelOnePuzzleWithTwoAnswersIsShuffledAgain) {
+  // The System people with the lightest fourth and the heaviest third: the level's "is
+  // standing after" lets the names at 1 and 3 trade places.
+  const std::array<std::array<int, 5>, 5> rows = {{
+      {2, 0, 3, 4, 1},  // names
+      {0, 3, 4, 1, 2},  // clothes
+      {1, 4, 3, 2, 0},  // ages
+      {0, 2, 4, 1, 3},  // heights
+      {3, 2, 4, 0, 1},  // weights
+  }};
+  test::World probe;
+  generator::LoadSystemData(probe.game);
+  Grid5 dealt;
+  for (int c = 0; c < 5; ++c)
+    for (int p = 0; p < 5; ++p) dealt[c][p] = probe.game.entry.fields[c][rows[c][p]];
+  ASSERT_EQ(solver::Count(generator::ClueMeaning(dealt, 1), 3), 2);
+
+  Playing w(1, ShuffleTo(rows));
+  EXPECT_NE(w.game.Solution, dealt);
+  EXPECT_EQ(solver::Count(generator::ClueMeaning(w.game.Solution, 1), 3), 1);
+  EXPECT_EQ(w.game.constraints.madeFor, w.game.Solution);
+}
+
+// Level 9 can never be dealt with one answer: persons 3 and 5 may always trade places. A
+// player who finds that arrangement has solved the puzzle.
+TEST(AnswerCheck, AnotherArrangementTheCluesAllowIsASuccess) {
+  Playing w(9);
+  w.game.ClockMinutes = 2;
+  w.Fill({0, 1, 4, 3, 2});
+  ASSERT_NE(w.game.play.answers, w.game.Solution);
+  EXPECT_EQ(w.Count(text::MsgText[0]), 1);
+  EXPECT_EQ(w.ui.messages.front().text,
+            "You're a genius ... You solved the puzzle in 2 minutes and 0 seconds with no hints!");
+  EXPECT_FALSE(w.game.timerEnabled);
+  EXPECT_TRUE(IsVisible(w.game, WindowId::HallofFame));
+  records::Bytes b;
+  records::RecordFile(w.folder.path() / "PLAYER.TXT", 200).Read(2, b);
+  EXPECT_EQ(records::PlayerRec::Decode(b).BestMinutes[9], 2);
+  // The game is over: giving up is refused, and moving values about reports nothing more.
+  w.ui.messages.clear();
+  session::GiveUp(w.game);
+  EXPECT_EQ(w.ui.messages.back().text, "The puzzle is already completed, you can't give-up!");
+  session::Drop(w.game, {play::Spot::AnswerCell, kNames, 0}, {play::Spot::ChoiceBox, kNames, 0});
+  session::Drop(w.game, {play::Spot::ChoiceBox, kNames, 0}, {play::Spot::AnswerCell, kNames, 0});
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+}
+
+TEST(AnswerCheck, AFullGridThatBreaksAClueIsStillWrong) {
+  Playing w(9);
+  // Persons 1 and 2 trade their clothes only: "NAME2 is wearing CLOTHES2" no longer holds.
+  for (int c = 0; c < 5; ++c) {
+    for (int p = 0; p < 5; ++p) {
+      const int from = c == kClothes && p < 2 ? 1 - p : p;
+      const std::string& v = w.game.Solution[c][from];
+      session::Drop(w.game, {play::Spot::ChoiceBox, c, w.ChoiceOf(c, v)},
+                    {play::Spot::AnswerCell, c, p});
+    }
+  }
+  EXPECT_EQ(w.Count(text::MsgText[0]), 0);
+  EXPECT_EQ(w.ui.messages.back().text, "Sorry, this is not the correct answer.");
+  EXPECT_EQ(w.game.CorrectCount, 23);
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ void FitPlayWindows(Game& g);
 // a filled slot is drawn again.
 void ShuffleSolution(Game& g);
 
+// How many times a standard puzzle is shuffled again at most when its clues admit more than
+// one answer.
+constexpr int kMaxRedraws = 50;
+
+// ShuffleSolution, then shuffles again while the clues of CurLevel would admit more than one
+// arrangement, at most kMaxRedraws times. Returns the number of redraws.
+int DealSolution(Game& g);
+
 // The clues window's text: every clue trimmed, each followed by a blank line.
 void FillCluesWindow(Game& g);
 
