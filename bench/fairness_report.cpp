@@ -1,9 +1,12 @@
 // How fair the dealt puzzles are: for each level, from the System data and from typed data
 // drawn at random over the whole entry ranges, the share of first shuffles whose clues admit
 // more than one answer, the share still doing so once the deal has redrawn, the most redraws
-// one deal took, and how long a whole generation takes.
+// one deal took, and how long a whole generation takes (processor time, and the wall clock's
+// 99th percentile, which includes whatever else the machine was doing).
 //
 //   fairness_report [puzzles per level and data, default 10000]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +76,14 @@ bool TwoOrMore(const Game& g) {
 
 double Percent(int part, int whole) { return 100.0 * part / whole; }
 
+// This thread's processor time in milliseconds: unlike the wall clock, it leaves out the
+// moments another program had the processor.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double Quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))];
@@ -80,7 +91,9 @@ double Quantile(std::vector<double> v, double q) {
 
 void Report(const char* data, bool typed, int puzzles) {
   std::printf("\n%s data, %d puzzles per level\n", data, puzzles);
-  std::printf("level  2+ answers before  after redraws  most redraws  Generate p50 / p99 ms\n");
+  std::printf(
+      "level  2+ answers before  after redraws  most redraws  Generate ms p50 / p99 (wall "
+      "p99)\n");
   std::mt19937 rng(2024);
   for (int level = 1; level <= 10; ++level) {
     qm::test::World w;
@@ -88,7 +101,7 @@ void Report(const char* data, bool typed, int puzzles) {
     qm::generator::LoadSystemData(g);
     g.CurLevel = level;
     int before = 0, after = 0, most = 0;
-    std::vector<double> ms;
+    std::vector<double> ms, wallMs;
     for (int i = 0; i < puzzles; ++i) {
       if (typed) TypeData(g, rng);
       const int redraws = qm::generator::DealSolution(g);
@@ -97,12 +110,16 @@ void Report(const char* data, bool typed, int puzzles) {
       after += left;
       most = std::max(most, redraws);
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadMs();
       qm::generator::Generate(g);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                       .count());
+      ms.push_back(ThreadMs() - cpuStart);
+      wallMs.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
     }
-    std::printf("%5d  %17.2f%%  %12.2f%%  %12d  %8.3f / %.3f\n", level, Percent(before, puzzles),
-                Percent(after, puzzles), most, Quantile(ms, 0.5), Quantile(ms, 0.99));
+    std::printf("%5d  %17.2f%%  %12.2f%%  %12d  %10.3f / %.3f (%.3f)\n", level,
+                Percent(before, puzzles), Percent(after, puzzles), most, Quantile(ms, 0.5),
+                Quantile(ms, 0.99), Quantile(wallMs, 0.99));
   }
 }
 

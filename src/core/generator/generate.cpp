@@ -88,7 +88,7 @@ int DealSolution(Game& g) {
   ShuffleSolution(g);
   int redraws = 0;
   // Some levels' templates leave two answers for every shuffle; the bound keeps those from
-  // costing more than a moment, and their second answer is accepted all the same.
+  // costing more than a moment, and the answer check accepts their second answer.
   while (redraws < kMaxRedraws && solver::Count(ClueMeaning(g.Solution, g.CurLevel), 2) > 1) {
     DrawSolution(g);
     ++redraws;
