@@ -4,6 +4,7 @@
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
 #include "core/records/fields.h"
+#include "core/solver/solver.h"
 
 namespace qm::generator {
 
@@ -40,6 +41,23 @@ void FillPlayControls(Game& g) {
   g.logic.eraserVisible = false;
 }
 
+void DrawSolution(Game& g) {
+  for (auto& column : g.Solution) column.fill("");
+  g.GivenUp = false;
+  static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
+  for (int i = 0; i < g.NumPositions; ++i) {
+    for (int c : kOrder) {
+      for (;;) {
+        const int s = static_cast<int>(g.NumPositions * g.random.Next());
+        if (s < 0 || s >= g.NumPositions) continue;
+        if (!g.Solution[c][s].empty()) continue;
+        g.Solution[c][s] = g.entry.fields[c][i];
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void FitPlayWindows(Game& g) {
@@ -63,20 +81,19 @@ void FitPlayWindows(Game& g) {
 
 void ShuffleSolution(Game& g) {
   g.random.Reseed();
-  for (auto& column : g.Solution) column.fill("");
-  g.GivenUp = false;
-  static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
-  for (int i = 0; i < g.NumPositions; ++i) {
-    for (int c : kOrder) {
-      for (;;) {
-        const int s = static_cast<int>(g.NumPositions * g.random.Next());
-        if (s < 0 || s >= g.NumPositions) continue;
-        if (!g.Solution[c][s].empty()) continue;
-        g.Solution[c][s] = g.entry.fields[c][i];
-        break;
-      }
-    }
+  DrawSolution(g);
+}
+
+int DealSolution(Game& g) {
+  ShuffleSolution(g);
+  int redraws = 0;
+  // Some levels' templates leave two answers for every shuffle; the bound keeps those from
+  // costing more than a moment, and the answer check accepts their second answer.
+  while (redraws < kMaxRedraws && solver::Count(ClueMeaning(g.Solution, g.CurLevel), 2) > 1) {
+    DrawSolution(g);
+    ++redraws;
   }
+  return redraws;
 }
 
 void FillCluesWindow(Game& g) {
@@ -106,8 +123,15 @@ Notices Generate(Game& g) {
   }
   FitPlayWindows(g);
   FillPlayControls(g);
-  ShuffleSolution(g);
-  const ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+  // A standard puzzle is dealt with one answer where its level's templates allow it; an
+  // authored one says what it says.
+  if (g.PlayingSet) {
+    ShuffleSolution(g);
+  } else {
+    DealSolution(g);
+  }
+  ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+  g.constraints = {g.Solution, g.PlayingSet ? solver::Constraints{} : std::move(clues.constraints)};
   g.ClueOrder = clues.ClueOrder;
   g.ClueText = clues.ClueText;
   g.ClueTextEnglish = clues.ClueTextEnglish;
