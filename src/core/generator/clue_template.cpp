@@ -235,10 +235,10 @@ Facts ClueTemplate::Mean(const Numbers& numbers, ClueValues values) const {
   return meaning_ ? meaning_(Clue(numbers, values)) : Facts{};
 }
 
-std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueSpec> specs) {
+std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueEntry> entries) {
   std::vector<ClueTemplate> templates;
-  templates.reserve(specs.size());
-  for (const ClueSpec& s : specs) templates.emplace_back(s.notation, s.meaning);
+  templates.reserve(entries.size());
+  for (const ClueEntry& e : entries) templates.emplace_back(e.notation, e.meaning);
   return templates;
 }
 

@@ -81,12 +81,12 @@ class ClueTemplate {
 };
 
 // A template's text and, beside it, what it means.
-struct ClueSpec {
+struct ClueEntry {
   std::string_view notation;
   Meaning meaning;
 };
 
 // A level's templates, in template order k = 0, 1, ...
-std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueSpec> specs);
+std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueEntry> entries);
 
 }  // namespace qm::generator
