@@ -1,10 +1,14 @@
 // Values from outside that the game must not take at their word: counters a file holds at
-// (or past) the edge of their fields.
+// (or past) the edge of their fields, and names the player file cannot hold.
 #include <gtest/gtest.h>
 
+#include "core/players/player_list.h"
 #include "core/players/results.h"
 #include "core/records/fame_rec.h"
 #include "core/records/player_rec.h"
+#include "core/session/players.h"
+#include "core/session/startup.h"
+#include "test_world.h"
 
 namespace qm {
 namespace {
@@ -82,6 +86,50 @@ TEST(HostileCounters, GamesPlayedStopAtTheLargestStoredValue) {
     EXPECT_EQ(p.GamesPlayed[0], after) << before;
     EXPECT_EQ(p.GamesPlayed[11], after) << before;
   }
+}
+
+// "東京" and "大阪" reach the core as two unfit characters each; kept as "??" they would be
+// one player with the games of both.
+TEST(HostileNames, NamesThePlayerFileCannotHoldAreRefusedBeforeAnythingIsWritten) {
+  const std::string unfit(1, players::kUnfitCharacter);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {unfit + unfit, "cannot hold"},        {"Zo" + unfit, "cannot hold"},
+      {"Ann\tLee", "control character"},     {"Ann\nLee", "control character"},
+      {"Ann\r", "control character"},        {std::string("A\0B", 3), "control character"},
+      {"Del\x7F", "control character"},      {"C1\x85", "control character"},
+  };
+  for (const auto& [typed, says] : cases) {
+    SCOPED_TRACE(testing::PrintToString(typed));
+    test::World w;
+    session::StartUp(w.game);
+    const auto files = test::Snapshot(w.folder.path());
+    const auto players = w.game.PlayerNames;
+    for (auto choose : {session::EnterPlayerOk, session::EnterPlayerSelectOptions}) {
+      w.ui.messages.clear();
+      w.game.enterPlayer.box = typed;
+      choose(w.game);
+      ASSERT_EQ(w.ui.messages.size(), 1u);
+      EXPECT_NE(w.ui.messages[0].text.find(says), std::string::npos) << w.ui.messages[0].text;
+      EXPECT_EQ(w.ui.messages[0].icon, Icon::Exclamation);
+      EXPECT_EQ(test::Snapshot(w.folder.path()), files);
+      EXPECT_EQ(w.game.PlayerNames, players);
+      EXPECT_TRUE(IsVisible(w.game, WindowId::EnterPlayer));
+      EXPECT_FALSE(IsVisible(w.game, WindowId::NewPuzzle));
+      EXPECT_FALSE(IsVisible(w.game, WindowId::PlayerOptions));
+    }
+  }
+}
+
+TEST(HostileNames, EveryCharacterOfTheSetIsKept) {
+  test::World w;
+  session::StartUp(w.game);
+  for (const std::string name : {"Zo\xEB", "O'Brien-Smith 2", "\xA0\xFF\xC6sir"}) {
+    w.game.enterPlayer.box = name;
+    session::EnterPlayerOk(w.game);
+    EXPECT_EQ(w.game.CurPlayer, PlayerName15(name));
+  }
+  EXPECT_EQ(PlayerCount(w.game), 4);
+  EXPECT_TRUE(w.ui.messages.empty());
 }
 
 }  // namespace
