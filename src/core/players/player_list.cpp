@@ -28,6 +28,15 @@ int SlotForNewPlayer(const std::vector<int>& recNos, int next, int maxRecords) {
   return slot;
 }
 
+NameFault CheckName(const std::string& typed) {
+  if (typed.find(kUnfitCharacter) != std::string::npos) return NameFault::OutsideCharacterSet;
+  for (unsigned char c : typed) {
+    // Tabs, line breaks and the rest of both control ranges of the character set.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return NameFault::ControlCharacter;
+  }
+  return NameFault::None;
+}
+
 bool IsGuest(const std::string& typed) {
   return Lower(records::TrimRight(typed)) == Lower(text::GuestName);
 }

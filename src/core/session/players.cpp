@@ -32,7 +32,16 @@ void AddNewPlayer(Game& g) {
 
 }  // namespace
 
-void SelectPlayer(Game& g) {
+bool SelectPlayer(Game& g) {
+  switch (players::CheckName(g.enterPlayer.box)) {
+    case players::NameFault::None: break;
+    case players::NameFault::OutsideCharacterSet:
+      Say(g, text::NameOutsideCharacterSet, Icon::Exclamation);
+      return false;
+    case players::NameFault::ControlCharacter:
+      Say(g, text::NameWithControlCharacter, Icon::Exclamation);
+      return false;
+  }
   // A name that is blank once cut to 15 characters would read as a free slot: it is no name.
   if (records::Trim(PlayerName15(g.enterPlayer.box)).empty()) {
     g.enterPlayer.box = text::GuestName;
@@ -49,17 +58,18 @@ void SelectPlayer(Game& g) {
     SetLastPlayer(g, g.CurPlayer);
     Say(g, text::TooManyPlayers, Icon::Information);
     if (g.CurPlayerRec >= 1) ReadPlayer(g, g.CurPlayerRec, g.PlayerRec);
-    return;
+    return true;
   } else {
     AddNewPlayer(g);
   }
   if (g.CurPlayerRec >= 1 && ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) {
     g.QuickStartChoice = InRange(g.PlayerRec.QuickStartPref, 0, 2, 0);
   }
+  return true;
 }
 
 void EnterPlayerOk(Game& g) {
-  SelectPlayer(g);
+  if (!SelectPlayer(g)) return;
   const records::PlayerRec& p = g.PlayerRec;
   const int level = InRange(p.DefaultLevel, 1, 10, 1);
   const int grid = g.logicGridAvailable ? InRange(p.GridPref, 0, 1, 0) : 0;
@@ -78,7 +88,7 @@ void EnterPlayerOk(Game& g) {
 }
 
 void EnterPlayerSelectOptions(Game& g) {
-  SelectPlayer(g);
+  if (!SelectPlayer(g)) return;
   ActivatePlayerOptions(g);
   ShowWindow(g, WindowId::PlayerOptions, true);
 }
