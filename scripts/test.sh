@@ -11,9 +11,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_
 cmake --build build-test
 (cd build-test && ctest --output-on-failure --timeout 300)
 
-# With clang the sanitized build also holds the fuzz targets; without it, gcc builds the
+# clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
+# only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the
 # sanitized tests alone.
-if command -v clang++ >/dev/null; then
+if [ "${QUILLMERE_CLANG_FUZZ:-0}" = 1 ] && command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
 else

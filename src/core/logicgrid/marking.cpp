@@ -1,5 +1,7 @@
 #include "core/logicgrid/marking.h"
 
+#include <array>
+
 #include "core/logicgrid/blocks.h"
 
 namespace qm::logicgrid {
@@ -15,16 +17,19 @@ void Empty(LogicCell& c) {
   c.state = CellState::Empty;
 }
 
-// Runs f on every other cell of the cell's row and column inside its block.
-template <typename F>
-void ForRowAndColumn(const CellPlace& p, F&& f) {
+// Every other cell of the cell's row and column inside its block.
+std::array<int, 8> RowAndColumn(const CellPlace& p) {
+  std::array<int, 8> cells{};
+  int n = 0;
   for (int x = 0; x < 5; ++x)
-    if (x != p.column) f(CellAt(p, p.row, x));
+    if (x != p.column) cells[n++] = CellAt(p, p.row, x);
   for (int y = 0; y < 5; ++y)
-    if (y != p.row) f(CellAt(p, y, p.column));
+    if (y != p.row) cells[n++] = CellAt(p, y, p.column);
+  return cells;
 }
 
 struct Marker {
+  Marker(CellGrid& g, const Grid5& labels) : grid(g), rowLabels(labels) {}
   CellGrid& grid;
   const Grid5& rowLabels;
   AnswerChanges changes;
@@ -37,20 +42,20 @@ struct Marker {
   // A Yes taken back: the Nos it computed go, and so does the answer it wrote.
   void WithdrawYes(int w) {
     const CellPlace p = Locate(w);
-    ForRowAndColumn(p, [&](int cell) {
+    for (int cell : RowAndColumn(p)) {
       if (grid.cells[cell].tag == CellTag::Computed) Empty(grid.cells[cell]);
-    });
+    }
     if (p.positionBlock()) SetAnswer(p, std::string());
   }
 
   // The rest of a Yes cell's row and column become No, computed unless clicked by hand.
   void MarkNos(const CellPlace& p) {
-    ForRowAndColumn(p, [&](int cell) {
+    for (int cell : RowAndColumn(p)) {
       LogicCell& c = grid.cells[cell];
       c.caption = CellMark::No;
       c.state = CellState::PaleNo;
       if (c.tag != CellTag::Clicked) c.tag = CellTag::Computed;
-    });
+    }
   }
 
   void Yes(int cell) {
@@ -98,7 +103,7 @@ struct Marker {
 
 AnswerChanges Apply(CellGrid& grid, const LogicMove& move, const Grid5& rowLabels) {
   if (!ValidCell(move.cell)) return {};
-  Marker m{grid, rowLabels, {}};
+  Marker m(grid, rowLabels);
   if (move.yes) {
     m.Yes(move.cell);
   } else {
