@@ -4,15 +4,15 @@
 # beep, show windows, quit or write files. Prints each breach and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src/core"
-rules=(generator play players logicgrid)
+rules=(generator play players logicgrid library)
 status=0
 for r in "${rules[@]}"; do
   others=$(printf '%s\n' "${rules[@]}" session | grep -vx "$r" | paste -sd'|')
   if grep -rnE "#include \"core/($others)/" "$r"; then status=1; fi
-  if grep -rnE 'Say\(|\.Beep\(|ShowWindow\(|EnableWindow\(|\.Quit\(|(WriteRecord|WritePlayer|WriteFame|WriteMany|SetAside)\(|ReportFileError' "$r"; then
+  if grep -rnE 'Say\(|\.Beep\(|ShowWindow\(|EnableWindow\(|\.Quit\(|(WriteRecord|WritePlayer|WriteFame|WriteMany|SetAside|WritePuzzle|WriteCluePieces|WriteLogic|BlankPuzzle)\(|ReportFileError' "$r"; then
     status=1
   fi
 done
-if grep -rnE '#include "core/(session|generator|play|players|logicgrid)/' game records; then status=1; fi
+if grep -rnE '#include "core/(session|generator|play|players|logicgrid|library)/' game records; then status=1; fi
 [ "$status" -eq 0 ] && echo "layers: clean"
 exit "$status"

@@ -15,6 +15,9 @@ struct ClueSet {
   int clueMax = 0;                                        // the clue strip's last slot
 };
 
+// The display order of `count` clues: clue k is shown at slot order[k].
+std::array<int, kClueSlots> DrawClueOrder(int count, Random& random);
+
 // Number of clues each level writes (index 1..10).
 int ClueCount(int level);
 

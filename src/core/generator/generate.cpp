@@ -1,8 +1,12 @@
 #include "core/generator/generate.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
+#include "core/generator/set_play.h"
 #include "core/records/fields.h"
 
 namespace qm::generator {
@@ -95,7 +99,12 @@ void ApplyCategoryCaptions(Game& g) {
     const std::string name = records::Trim(g.CategoryNames[i]);
     g.play.choiceCaptions[i] = name + "->";
     g.play.rowCaptions[i] = name;
+    std::string title = name;
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    g.logic.categoryTitles[i] = title;
   }
+  g.logic.positionTitle = g.SetOrdered ? "POSITION" : g.KeyCategoryName;
 }
 
 Notices Generate(Game& g) {
@@ -106,12 +115,20 @@ Notices Generate(Game& g) {
   }
   FitPlayWindows(g);
   FillPlayControls(g);
-  ShuffleSolution(g);
-  const ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
-  g.ClueOrder = clues.ClueOrder;
-  g.ClueText = clues.ClueText;
-  g.ClueTextEnglish = clues.ClueTextEnglish;
-  g.play.clueMax = clues.clueMax;
+  if (g.PlayingSet && !g.SetRandom) {
+    CopySolution(g);
+  } else {
+    ShuffleSolution(g);
+  }
+  if (g.PlayingSet) {
+    SetClues(g);
+  } else {
+    const ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+    g.ClueOrder = clues.ClueOrder;
+    g.ClueText = clues.ClueText;
+    g.ClueTextEnglish = clues.ClueTextEnglish;
+    g.play.clueMax = clues.clueMax;
+  }
 
   g.play.clueLabel = g.ClueText[0];
   g.play.englishClue = g.ClueTextEnglish[0];

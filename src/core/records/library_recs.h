@@ -65,6 +65,12 @@ struct LogicRec {
   bool operator==(const LogicRec&) const = default;
 };
 
+// The flags as the game reads them: "Y" alone shuffles the answers; "N" alone takes the
+// positions away (any other letter keeps them).
+inline bool IsRandom(const PuzzleSetRec& r) { return r.RandomFlag == "Y"; }
+inline bool HasPositions(const PuzzleSetRec& r) { return r.OrderFlag != "N"; }
+inline std::string FlagLetter(bool on) { return on ? "Y" : "N"; }
+
 // Record numbers tying a puzzle number to its clue pieces and logic records.
 inline int ClueRecordNo(int puzzleNo, int piece) { return (puzzleNo - 1) * 16 + piece + 1; }
 inline int LogicRecordNo(int puzzleNo, int clue) { return (puzzleNo - 1) * 12 + clue + 1; }
