@@ -1,6 +1,10 @@
 #include "core/game/library_files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "core/game/data_files.h"
 
@@ -109,6 +113,18 @@ bool BlankPuzzle(Game& g, int puzzleNo) {
     logic.emplace_back(records::LogicRecordNo(puzzleNo, c), BlankRows(old).Encode());
   }
   return WriteAll(g, Logic(g), logic) && ok;
+}
+
+records::FileStatus ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return {false, "it is a folder, not a file"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, std::strerror(errno)};
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return {false, "it could not be read to its end"};
+  out = content.str();
+  return {};
 }
 
 }  // namespace qm
