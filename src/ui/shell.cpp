@@ -21,6 +21,9 @@
 #include "ui/players/hall_of_fame_window.h"
 #include "ui/players/player_options_window.h"
 #include "ui/players/statistics_window.h"
+#include "ui/library/export_window.h"
+#include "ui/library/import_window.h"
+#include "ui/library/rename_window.h"
 
 namespace qm::ui {
 
@@ -45,6 +48,9 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<PuzzleWindow>(WindowId::Puzzle);
   Register<HallOfFameWindow>(WindowId::HallofFame);
   Register<StatisticsWindow>(WindowId::Statistics);
+  Register<ImportWindow>(WindowId::ImportPuzzle);
+  Register<ExportWindow>(WindowId::ExportPuzzle);
+  Register<RenameWindow>(WindowId::RenamePuzzle);
 }
 
 GameWindow* Shell::Window(WindowId id) {

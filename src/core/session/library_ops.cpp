@@ -134,6 +134,8 @@ void ImportPuzzle(Game& g) {
   ShowWindow(g, WindowId::ImportPuzzle, false);
 }
 
+void ImportClose(Game& g) { ShowWindow(g, WindowId::ImportPuzzle, false); }
+
 void ShowRename(Game& g) {
   const auto index = ChosenIndex(g);
   if (!index) return;
@@ -204,6 +206,8 @@ int DeleteLibraryPuzzle(Game& g, const std::string& name) {
   ChoosePuzzleSet(g, 0);
   return number;
 }
+
+void ExportClose(Game& g) { ShowWindow(g, WindowId::ExportPuzzle, false); }
 
 void ExportSetName(Game& g, const std::string& text) { g.exportWin.filename = text; }
 

@@ -14,6 +14,7 @@ void ImportFolder(Game& g, const std::string& folder);
 void ImportDiskette(Game& g);
 void ImportSelect(Game& g, int index);
 void ImportPuzzle(Game& g);
+void ImportClose(Game& g);
 
 // The rename window, for the puzzle chosen in the options window.
 void ShowRename(Game& g);
@@ -32,5 +33,6 @@ bool RenameLibraryPuzzle(Game& g, int index, const std::string& name);
 void ExportSetName(Game& g, const std::string& text);
 void ExportChooseDiskette(Game& g, bool diskette);
 void ExportPuzzle(Game& g);
+void ExportClose(Game& g);
 
 }  // namespace qm::session
