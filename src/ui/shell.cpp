@@ -21,6 +21,8 @@
 #include "ui/players/hall_of_fame_window.h"
 #include "ui/players/player_options_window.h"
 #include "ui/players/statistics_window.h"
+#include "ui/library/create_puzzle_window.h"
+#include "ui/library/entry_windows.h"
 #include "ui/library/export_window.h"
 #include "ui/library/import_window.h"
 #include "ui/library/rename_window.h"
@@ -48,6 +50,10 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<PuzzleWindow>(WindowId::Puzzle);
   Register<HallOfFameWindow>(WindowId::HallofFame);
   Register<StatisticsWindow>(WindowId::Statistics);
+  Register<CreatePuzzleWindow>(WindowId::CreatePuzzle);
+  Register<EnterCluesWindow>(WindowId::EnterClues);
+  Register<EnterIntroWindow>(WindowId::EnterIntro);
+  Register<EnterLogicWindow>(WindowId::EnterLogic);
   Register<ImportWindow>(WindowId::ImportPuzzle);
   Register<ExportWindow>(WindowId::ExportPuzzle);
   Register<RenameWindow>(WindowId::RenamePuzzle);

@@ -13,6 +13,7 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/editor.h"
 #include "core/session/library_ops.h"
 #include "core/session/options.h"
 #include "core/game/text_tables.h"
@@ -135,6 +136,7 @@ void NewPuzzleWindow::BuildMenus() {
   Connect(player, session::ChangePlayer);
   Connect(exit, session::ExitGame);
   Connect(install, session::ShowImport);
+  Connect(create, session::OpenEditor);
   Connect(rename_, session::ShowRename);
   Connect(remove_, session::DeleteChosenPuzzle);
 }
