@@ -332,8 +332,7 @@ TEST(ClueLogic, APuzzleWithoutItsNumberHasNoSnippetsYet) {
   ASSERT_TRUE(session::EditorSave(w.game));
   session::CluesEnterLogic(w.game);
   EXPECT_TRUE(IsVisible(w.game, WindowId::EnterLogic));
-  EXPECT_EQ(w.e().snippets[0].isnot, "      ");  // never written: blank fields
-  EXPECT_EQ(records::Trim(w.e().snippets[0].objectA), "");
+  EXPECT_EQ(w.e().snippets[0], SnippetRow{});  // never written: empty boxes
   EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
 }
 

@@ -22,10 +22,16 @@ SnippetCheck CheckSnippets(const SnippetRows& rows) {
   return {};
 }
 
+namespace {
+// A field holding only the blanks of its width is an empty box, ready to be typed into.
+std::string Shown(const std::string& field) { return Trim(field).empty() ? "" : field; }
+}  // namespace
+
 SnippetRows RowsOf(const records::LogicRec& rec) {
   SnippetRows rows;
   for (int r = 0; r < kSnippetRows; ++r) {
-    rows[r] = {rec.ObjectA[r], rec.Isnot[r], rec.Apart[r], rec.Logic[r], rec.ObjectB[r]};
+    rows[r] = {Shown(rec.ObjectA[r]), Shown(rec.Isnot[r]), Shown(rec.Apart[r]),
+               Shown(rec.Logic[r]), Shown(rec.ObjectB[r])};
   }
   return rows;
 }

@@ -19,7 +19,8 @@ struct SnippetCheck {
 // relation; a distance with "same as", "next to" or "is not".
 SnippetCheck CheckSnippets(const SnippetRows& rows);
 
-// The stored texts as the rows show them, blanks of their fields included.
+// The stored texts as the rows show them, blanks of their fields included; a field that is
+// all blanks shows empty.
 SnippetRows RowsOf(const records::LogicRec& rec);
 
 // The rows written into a record (its ninth row and unused tail kept).

@@ -23,6 +23,7 @@ QComboBox* Choices(QWidget* parent, const char* name, const QStringList& items) 
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->addItems(items);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return box;
 }
 

@@ -151,7 +151,7 @@ EnterLogicWindow::EnterLogicWindow(Shell& shell) : GameWindow(shell, WindowId::E
       ClueNumberControls(central, shell_, Qt::Horizontal, "cScroll", session::LogicChooseNumber);
   clueNo_ = number.box;
   scroll_ = number.scroll;
-  scroll_->setMinimumWidth(160);
+  scroll_->setMinimumWidth(220);
   numberRow->addWidget(clueNo_);
   numberRow->addWidget(scroll_);
   numberRow->addStretch();

@@ -1,6 +1,7 @@
 #include "ui/library/import_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -26,6 +27,7 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
   drives_->setMaximumWidth(170);
   model_ = new QFileSystemModel(this);
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  model_->setRootPath(QDir::rootPath());
   folders_ = new QTreeView(central);
   folders_->setObjectName(QStringLiteral("Dir1"));
   folders_->setModel(model_);
@@ -48,6 +50,7 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
   layout->addWidget(import, 0, Qt::AlignHCenter);
 
   FillPlaces();
+  connect(model_, &QFileSystemModel::directoryLoaded, this, &ImportWindow::FolderLoaded);
   connect(drives_, &QListWidget::currentRowChanged, this, &ImportWindow::ChoosePlace);
   connect(folders_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     const std::string folder = model_->filePath(index).toStdString();
@@ -77,11 +80,10 @@ void ImportWindow::FillPlaces() {
     add(QString::fromLatin1(label), QStandardPaths::writableLocation(kind));
   }
   add(QStringLiteral("Diskette"), QString());
-  // Mounted media: memory sticks, discs and network shares a user mounts.
+  // Mounted media: the memory sticks and discs the desktop mounts for the user.
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     const QString root = volume.rootPath();
-    if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/")) ||
-        root.startsWith(QLatin1String("/mnt/"))) {
+    if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))) {
       add(volume.displayName(), root);
     }
   }
@@ -100,8 +102,22 @@ void ImportWindow::ChoosePlace(int row) {
   ShowTreeAt(QString::fromStdString(shell_.game().importWin.folder));
 }
 
-void ImportWindow::ShowTreeAt(const QString& root) {
-  folders_->setRootIndex(model_->setRootPath(root));
+void ImportWindow::ShowTreeAt(const QString& folder) {
+  // The whole tree from the root, opened down to the folder shown. The folders load in the
+  // background: each one loaded on the way down opens the tree a step further.
+  pending_ = folder;
+  const QModelIndex here = model_->index(folder);
+  if (!here.isValid()) return;
+  for (QModelIndex up = here.parent(); up.isValid(); up = up.parent()) folders_->expand(up);
+  folders_->setCurrentIndex(here);
+  folders_->scrollTo(here, QAbstractItemView::PositionAtCenter);
+}
+
+void ImportWindow::FolderLoaded(const QString& path) {
+  if (pending_.isEmpty() || !pending_.startsWith(path)) return;
+  const QString folder = pending_;
+  ShowTreeAt(folder);
+  if (QFileInfo(folder).absolutePath() == path) pending_.clear();
 }
 
 void ImportWindow::showEvent(QShowEvent* event) {
@@ -112,6 +128,14 @@ void ImportWindow::showEvent(QShowEvent* event) {
 void ImportWindow::Refresh(const Game& g) {
   const ImportState& im = g.importWin;
   folderPath_->setText(QString::fromStdString(im.folder));
+  // The place the folder shown is, if it is one.
+  int place = -1;
+  for (int i = 0; i < static_cast<int>(places_.size()) && place < 0; ++i) {
+    const QString path =
+        places_[i].path.isEmpty() ? QString::fromStdString(g.folders.driveA.string()) : places_[i].path;
+    if (QDir(path) == QDir(QString::fromStdString(im.folder))) place = i;
+  }
+  drives_->setCurrentRow(place);
   QStringList names;
   for (const auto& f : im.files) names << QString::fromStdString(f);
   QStringList current;
@@ -121,8 +145,9 @@ void ImportWindow::Refresh(const Game& g) {
     files_->addItems(names);
   }
   files_->setCurrentRow(im.selected);
-  const QModelIndex here = model_->index(QString::fromStdString(im.folder));
-  if (here.isValid()) folders_->setCurrentIndex(here);
+  if (model_->filePath(folders_->currentIndex()) != QString::fromStdString(im.folder)) {
+    ShowTreeAt(QString::fromStdString(im.folder));
+  }
 }
 
 void ImportWindow::OnClose() { shell_.Run(session::ImportClose); }

@@ -28,7 +28,8 @@ class ImportWindow : public GameWindow {
   };
   void FillPlaces();
   void ChoosePlace(int row);
-  void ShowTreeAt(const QString& root);
+  void ShowTreeAt(const QString& folder);
+  void FolderLoaded(const QString& path);
 
   std::vector<Place> places_;
   QListWidget* drives_;
@@ -36,6 +37,7 @@ class ImportWindow : public GameWindow {
   QTreeView* folders_;
   QLabel* folderPath_;
   QListWidget* files_;
+  QString pending_;  // the folder the tree is still opening towards
 };
 
 }  // namespace qm::ui
