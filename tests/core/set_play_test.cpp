@@ -148,8 +148,28 @@ TEST(SetPlay, RewritingFindsNamesAsWordsAndOtherValuesAnywhere) {
   for (const Case& c : cases) {
     EXPECT_EQ(generator::RewriteClue(c.stored, rows, sol, 3, 3), c.rewritten) << c.stored;
   }
-  // Ages are in play only with three categories.
+  // Ages are in play only with three categories, clothes with two.
   EXPECT_EQ(generator::RewriteClue("SUE is 25", rows, sol, 3, 2), "TOM is 25");
+  EXPECT_EQ(generator::RewriteClue("SUE and the DOG", rows, sol, 3, 1), "TOM and the DOG");
+}
+
+TEST(SetPlay, EveryClueWithTextIsPlayedWhereverItStands) {
+  test::World w;
+  records::PuzzleSetRec set;
+  set.PuzzleName = "Gaps";
+  set.NumPos = 3;
+  set.NumCatg = 1;
+  set.OrderFlag = "Y";
+  CluePieces pieces;
+  pieces[0] = "First.";
+  pieces[2] = "Third, after a blank second.";
+  pieces[5] = std::string(300, 'x');  // as long as a clue may be
+  ASSERT_FALSE(generator::ChooseSet(w.game, set, pieces, "Intro."));
+  EXPECT_EQ(w.game.SetClueCount, 3);
+  generator::SetClues(w.game);
+  EXPECT_EQ(w.game.ClueText[1], " 2. Third, after a blank second.");
+  EXPECT_EQ(w.game.ClueText[2], " 3. " + std::string(300, 'x'));
+  EXPECT_EQ(w.game.play.clueMax, 2);
 }
 
 TEST(SetPlay, ASetTheGameCannotShowIsRefusedWithItsReason) {

@@ -14,7 +14,7 @@ struct HintPuzzle {
   int numPositions = 5;
   bool authored = false;  // an authored puzzle gets sentences that name no kind of value
   // A puzzle without positions: its key category and values stand where positions would.
-  std::string keyName;
+  std::string keyName{};
   Row5 keyValues{};
 };
 
