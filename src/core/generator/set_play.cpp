@@ -97,7 +97,7 @@ std::optional<std::string> ChooseSet(Game& g, const records::PuzzleSetRec& set,
 }
 
 Grid5 SetRows(const Game& g) {
-  Grid5 rows{};
+  Grid5 rows;  // every text starts empty
   const int shift = g.SetOrdered ? 0 : 1;
   for (int c = 0; c + shift < kMaxCategories; ++c) {
     for (int i = 0; i < kMaxPositions; ++i) {
