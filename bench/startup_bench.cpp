@@ -28,9 +28,10 @@ void FillFolder(const std::filesystem::path& dir) {
     r.PuzzleName = "Puzzle " + std::to_string(n);
     sets.emplace_back(n, r.Encode());
   }
-  qm::records::RecordFile(dir / "PLAYER.TXT", 200).WriteMany(players);
-  qm::records::RecordFile(dir / "HOF.TXT", 200).WriteMany(fame);
-  qm::records::RecordFile(dir / "Puzzles.dat", 933).WriteMany(sets);
+  using qm::records::RecordFile;
+  RecordFile(dir / "PLAYER.TXT", 200, qm::records::PlayerRec::kMaxRecords).WriteMany(players);
+  RecordFile(dir / "HOF.TXT", 200, 16).WriteMany(fame);
+  RecordFile(dir / "Puzzles.dat", 933, qm::records::kMaxPuzzles).WriteMany(sets);
 }
 
 void BM_StartUp(benchmark::State& state) {

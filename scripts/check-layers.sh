@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the core's layering: a rule subsystem includes no other rule subsystem and no
-# conductor header, and only the conductor and the data-files layer open message boxes,
-# beep, show windows, quit or write files. Prints each breach and fails when there is one.
+# conductor header, the solver includes nothing of the game, and only the conductor and the
+# data-files layer open message boxes, beep, show windows, quit or write files. Prints each
+# breach and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src/core"
 rules=(generator play players logicgrid library)
@@ -14,5 +15,8 @@ for r in "${rules[@]}"; do
   fi
 done
 if grep -rnE '#include "core/(session|generator|play|players|logicgrid|library)/' game records; then status=1; fi
+# The solver sits below the game state and knows nothing of the game: it counts arrangements
+# over whatever constraints it is given, so it includes no other part of the core.
+if grep -rnE '#include "core/' solver | grep -v '#include "core/solver/'; then status=1; fi
 [ "$status" -eq 0 ] && echo "layers: clean"
 exit "$status"

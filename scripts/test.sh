@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything (the game, its tests and its benchmarks) and runs every test.
+# Builds everything (the game, its tests and its benchmarks) and runs every test; then builds
+# the core again with AddressSanitizer and UndefinedBehaviorSanitizer, runs its tests there,
+# and replays each fuzz target over a seed corpus that the game itself writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -7,5 +9,31 @@ bash scripts/check-layers.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_TESTS=ON \
   -DQUILLMERE_BENCH=ON >/dev/null
 cmake --build build-test
-cd build-test
-ctest --output-on-failure --timeout 300
+(cd build-test && ctest --output-on-failure --timeout 300)
+
+# With clang the sanitized build also holds the fuzz targets; without it, gcc builds the
+# sanitized tests alone.
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
+else
+  echo "clang++ not found: the fuzz targets are not built"
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_UI=OFF \
+    -DQUILLMERE_SANITIZE=ON >/dev/null
+fi
+cmake --build build-sanitize
+(cd build-sanitize && ctest --output-on-failure --timeout 300)
+
+if [ -x build-sanitize/fuzz/make_seeds ]; then
+  seeds=$(mktemp -d)
+  trap 'rm -rf "$seeds"' EXIT
+  build-sanitize/fuzz/make_seeds "$seeds"
+  for dir in "$seeds"/*/; do
+    target=$(basename "$dir")
+    if ! build-sanitize/fuzz/"${target}_fuzz" "$dir"* >"$seeds/$target.log" 2>&1; then
+      cat "$seeds/$target.log"
+      exit 1
+    fi
+    echo "fuzz replay: ${target}_fuzz ran $(ls "$dir" | wc -l) seed inputs cleanly"
+  done
+fi

@@ -43,15 +43,41 @@ void GameWindow::Connect(QAction* action, void (*operation)(Game&)) {
   connect(action, &QAction::triggered, this, [this, operation] { shell_.Run(operation); });
 }
 
+QAction* GameWindow::Command(const std::string& name, void (*operation)(Game&),
+                             const QKeySequence& key) {
+  QAction* action = captions_.Action(this, name, key);
+  Connect(action, operation);
+  return action;
+}
+
+QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
+                                     std::initializer_list<const char*> printEntries) {
+  QMenu* file = captions_.Menu(menuBar(), "MnuFile");
+  QAction* switched = Command("MnuLogic", commands.switchedReplay);
+  QAction* save = captions_.Action(this, "MnuSave");
+  file->addAction(Command("MnuNew", commands.newGame, Qt::Key_F2));
+  file->addAction(Command("MnuReplay", commands.replay));
+  file->addAction(switched);
+  file->addSeparator();
+  file->addAction(Command("MnuGiveup", commands.giveUp));
+  file->addAction(save);
+  QMenu* print = captions_.SubMenu(file, "MnuPrint");
+  for (const char* name : printEntries) {
+    QAction* a = captions_.Action(this, name);
+    a->setEnabled(kPrintingReady);
+    print->addAction(a);
+  }
+  file->addSeparator();
+  file->addAction(Command("MnuExit", session::ExitGame));
+  save->setEnabled(kSavedGamesReady);
+  return switched;
+}
+
 void GameWindow::AddScoreMenu(const std::string& menu, QAction* first) {
   QMenu* scores = captions_.Menu(menuBar(), menu);
   if (first) scores->addAction(first);
-  QAction* fame = captions_.Action(this, "MnuFame");
-  QAction* stat = captions_.Action(this, "MnuStat");
-  scores->addAction(fame);
-  scores->addAction(stat);
-  Connect(fame, session::ShowHallOfFame);
-  Connect(stat, session::ShowStatistics);
+  scores->addAction(Command("MnuFame", session::ShowHallOfFame));
+  scores->addAction(Command("MnuStat", session::ShowStatistics));
 }
 
 void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,

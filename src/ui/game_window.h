@@ -34,6 +34,19 @@ class GameWindow : public QMainWindow {
 
   // Menu entries that run one game operation.
   void Connect(QAction* action, void (*operation)(Game&));
+  // A captioned menu entry that runs one game operation.
+  QAction* Command(const std::string& name, void (*operation)(Game&), const QKeySequence& key = {});
+  // The File menu of a window a game is played in: New Game (F2), Replay, the replay that
+  // switches the logic grid, Giveup, Save, the Print entries and Exit. Returns the entry of
+  // the switching replay.
+  struct PlayCommands {
+    void (*newGame)(Game&);
+    void (*replay)(Game&);
+    void (*switchedReplay)(Game&);
+    void (*giveUp)(Game&);
+  };
+  QAction* AddPlayFileMenu(const PlayCommands& commands,
+                           std::initializer_list<const char*> printEntries);
   // The score menu ("Hall of Fame", "Statistics", after `first` when given).
   void AddScoreMenu(const std::string& menu, QAction* first = nullptr);
   // The help menu: how to play (F1), the tutorial, `extra` when given, and About.

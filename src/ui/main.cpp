@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "core/session/startup.h"
 #include "ui/shell.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   qm::ui::Shell shell(qm::Folders{dataDir.toStdString(), (dataDir + "/A").toStdString()});
+  const auto lock = qm::session::ClaimDataFolder(shell.game());
+  if (!lock) return 1;
   shell.Start();
   return app.exec();
 }

@@ -15,6 +15,8 @@
 #include "ui/game_window.h"
 #include "ui/generator/generate_window.h"
 #include "ui/game/new_puzzle_window.h"
+#include "ui/logicgrid/clues_window.h"
+#include "ui/logicgrid/logic_grid_window.h"
 #include "core/play/clock.h"
 #include "ui/play/puzzle_window.h"
 #include "ui/players/enter_player_window.h"
@@ -43,11 +45,15 @@ void SystemRandom::Reseed() {
 Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)) {
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
+  // The logic grid's windows are registered below, so the options may offer play on it.
+  game_.logicGridAvailable = true;
   Register<NewPuzzleWindow>(WindowId::NewPuzzle);
   Register<EnterPlayerWindow>(WindowId::EnterPlayer);
   Register<PlayerOptionsWindow>(WindowId::PlayerOptions);
   Register<GenerateWindow>(WindowId::GenerateForm);
   Register<PuzzleWindow>(WindowId::Puzzle);
+  Register<LogicGridWindow>(WindowId::LogicGrid);
+  Register<CluesWindow>(WindowId::CluesWin);
   Register<HallOfFameWindow>(WindowId::HallofFame);
   Register<StatisticsWindow>(WindowId::Statistics);
   Register<CreatePuzzleWindow>(WindowId::CreatePuzzle);

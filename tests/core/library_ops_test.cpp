@@ -40,7 +40,7 @@ struct Lib : test::World {
 };
 
 void WriteLibrary(const fs::path& folder, std::initializer_list<const char*> names) {
-  records::RecordFile file(folder / "Puzzles.dat", records::PuzzleSetRec::kSlot);
+  records::RecordFile file(folder / "Puzzles.dat", records::PuzzleSetRec::kSlot, records::kMaxPuzzles);
   int n = 1;
   for (const char* name : names) {
     records::PuzzleSetRec r;
@@ -160,7 +160,7 @@ TEST(ExportImport, AFullLibraryRefusesTheInstallAndSaysSo) {
   std::vector<std::string> store;
   for (int i = 0; i < 100; ++i) store.push_back("P" + std::to_string(i));
   {
-    records::RecordFile file(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot);
+    records::RecordFile file(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot, records::kMaxPuzzles);
     std::vector<std::pair<int, records::Bytes>> recs;
     for (int i = 0; i < 100; ++i) {
       records::PuzzleSetRec r;

@@ -17,6 +17,7 @@
 #include "core/session/players.h"
 #include "core/records/fame_rec.h"
 #include "core/records/player_rec.h"
+#include "core/game/data_files.h"
 #include "core/records/record_file.h"
 #include "test_world.h"
 
@@ -69,9 +70,9 @@ TEST(Generate, SystemDataBecomesAShuffledGameAndIsCounted) {
   EXPECT_EQ(g.play.elapsed, "00:00");
 
   records::Bytes b;
-  records::RecordFile(w.folder.path() / "HOF.TXT", 200).Read(5, b);
+  FameFile(w.game).Read(5, b);
   EXPECT_EQ(records::FameRec::Decode(b).GamesPlayed, 1);
-  records::RecordFile(w.folder.path() / "PLAYER.TXT", 200).Read(2, b);
+  PlayerFile(w.game).Read(2, b);
   const auto p = records::PlayerRec::Decode(b);
   EXPECT_EQ(p.GamesPlayed[0], 1);
   EXPECT_EQ(p.GamesPlayed[4], 1);
@@ -156,7 +157,7 @@ TEST(Completion, ReportsOnceRecordsTheResultAndOpensTheHallOfFame) {
   session::Drop(w.game, w.Choice(kNames, 0), w.Cell(kNames, 0));
   EXPECT_EQ(w.ui.messages.size(), 1u);
   records::Bytes b;
-  records::RecordFile(w.folder.path() / "PLAYER.TXT", 200).Read(2, b);
+  PlayerFile(w.game).Read(2, b);
   EXPECT_EQ(records::PlayerRec::Decode(b).BestSeconds[2], 7);
   // Closing the hall of fame asks for a new game.
   w.ui.answers = {Answer::Yes};
@@ -181,7 +182,7 @@ TEST(Completion, WithHintsOutsideTheTopFiveAsksForANewGame) {
     full.FameMinutes[i] = 0;
     full.FameSeconds[i] = 10 + i;
   }
-  records::RecordFile(w.folder.path() / "HOF.TXT", 200).Write(2, full.Encode());
+  FameFile(w.game).Write(2, full.Encode());
   w.ui.answers = {Answer::No};
   for (int c = 0; c < 5; ++c)
     for (int i = 0; i < 5; ++i) w.Place(c, i);

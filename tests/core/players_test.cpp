@@ -7,6 +7,7 @@
 #include "core/players/results.h"
 #include "core/session/end_of_game.h"
 #include "core/session/players.h"
+#include "core/game/data_files.h"
 #include "core/records/record_file.h"
 #include "core/records/fame_rec.h"
 #include "core/records/fields.h"
@@ -25,7 +26,7 @@ records::PlayerRec PlayerAt(World& w, int n) {
 }
 
 records::FameRec FameAt(World& w, int n) {
-  records::RecordFile f(w.folder.path() / "HOF.TXT", 200);
+  const records::RecordFile f = FameFile(w.game);
   records::Bytes b;
   f.Read(n, b);
   return records::FameRec::Decode(b);

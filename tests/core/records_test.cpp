@@ -1,5 +1,8 @@
 // Every record layout against the reference files, byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "core/records/fame_rec.h"
 #include "core/records/fields.h"
@@ -176,7 +179,7 @@ TEST(Fields, TextsAreCutOrPaddedAndNumbersLittleEndian) {
 
 TEST(RecordFile, ReadsPastTheEndAsZerosAndWritesGrowTheFile) {
   test::TempFolder dir;
-  records::RecordFile file(dir.path() / "R.DAT", 4);
+  records::RecordFile file(dir.path() / "R.DAT", 4, 10);
   Bytes out;
   bool complete = true;
   EXPECT_TRUE(file.Read(3, out, &complete).ok);
@@ -192,16 +195,139 @@ TEST(RecordFile, ReadsPastTheEndAsZerosAndWritesGrowTheFile) {
   EXPECT_EQ(out, (Bytes{'1', '2', 0, 0}));
 }
 
-TEST(RecordFile, FailedWriteKeepsTheOldFile) {
+TEST(RecordFile, FailedWriteKeepsTheOldFileAndLeavesNoCopy) {
   test::TempFolder dir;
-  records::RecordFile file(dir.path() / "R.DAT", 4);
+  records::RecordFile file(dir.path() / "R.DAT", 4, 10);
   ASSERT_TRUE(file.Write(1, Bytes{'o', 'l', 'd', '!'}).ok);
-  // The new copy cannot be made (its place is taken by a folder), whoever runs the test.
-  std::filesystem::create_directory(dir.path() / "R.DAT.new");
-  const auto st = file.Write(1, Bytes{'n', 'e', 'w', '!'});
+  records::FileStatus st;
+  {
+    test::FileSizeLimit full(6);
+    st = file.Write(2, Bytes{'n', 'e', 'w', '!'});
+  }
   EXPECT_FALSE(st.ok);
   EXPECT_FALSE(st.error.empty());
+  EXPECT_EQ(test::Snapshot(dir.path()).size(), 1u);  // no copy left behind
   EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT"), "old!");
+}
+
+// Whatever was left or planted where an earlier version made its new copy (a link to a file
+// elsewhere, a folder, a pipe) is neither written through nor in the way.
+TEST(RecordFile, PlantedNewCopyIsNeitherFollowedNorInTheWay) {
+  namespace fs = std::filesystem;
+  using Plant = void (*)(const fs::path& at, const fs::path& outside);
+  const std::vector<std::pair<std::string, Plant>> plants = {
+      {"link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
+      {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+      {"fifo", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0644); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    test::TempFolder dir, elsewhere;
+    const fs::path outside = elsewhere.path() / "precious";
+    test::WriteBytes(outside, "precious");
+    records::RecordFile file(dir.path() / "R.DAT", 4, 10);
+    ASSERT_TRUE(file.Write(1, Bytes{'o', 'l', 'd', '!'}).ok);
+    plant(dir.path() / "R.DAT.new", outside);
+    const auto planted = fs::symlink_status(dir.path() / "R.DAT.new").type();
+
+    const auto st = file.Write(1, Bytes{'n', 'e', 'w', '!'});
+    EXPECT_TRUE(st.ok) << st.error;
+    EXPECT_EQ(fs::symlink_status(dir.path() / "R.DAT").type(), fs::file_type::regular);
+    EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT"), "new!");
+    EXPECT_EQ(test::ReadBytes(outside), "precious");
+    EXPECT_EQ(fs::symlink_status(dir.path() / "R.DAT.new").type(), planted);
+    EXPECT_EQ(test::Snapshot(dir.path()).size(), 2u);  // no copy of its own left behind
+  }
+}
+
+TEST(RecordFile, ReplacementKeepsPermissionsAndReadOnlyFilesAreNotReplaced) {
+  namespace fs = std::filesystem;
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0400)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    test::TempFolder dir;
+    records::RecordFile file(dir.path() / "R.DAT", 4, 10);
+    ASSERT_TRUE(file.Write(1, Bytes{'o', 'l', 'd', '!'}).ok);
+    fs::permissions(dir.path() / "R.DAT", mode);
+    const bool readOnly = (mode & fs::perms::owner_write) == fs::perms::none;
+
+    const auto st = file.Write(1, Bytes{'n', 'e', 'w', '!'});
+    EXPECT_EQ(st.ok, !readOnly);
+    if (readOnly) {
+      EXPECT_NE(st.error.find("read-only"), std::string::npos) << st.error;
+    }
+    EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT"), readOnly ? "old!" : "new!");
+    EXPECT_EQ(fs::status(dir.path() / "R.DAT").permissions(), mode);
+  }
+}
+
+// Links, folders and pipes are not data files: nothing reads from them, writes through them
+// or waits on them, and each stays as it was.
+TEST(RecordFile, OnlyRegularFilesAreReadOrWritten) {
+  namespace fs = std::filesystem;
+  test::TempFolder elsewhere;
+  test::WriteBytes(elsewhere.path() / "target", "abcdefgh");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> entries = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+      {"a symbolic link", [&](const fs::path& p) { fs::create_symlink(elsewhere.path() / "target", p); }},
+      {"a symbolic link", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a symbolic link", [](const fs::path& p) { fs::create_symlink("/nowhere/at/all", p); }},
+  };
+  for (const auto& [kind, make] : entries) {
+    SCOPED_TRACE(kind);
+    test::TempFolder dir;
+    make(dir.path() / "R.DAT");
+    const auto before = test::Snapshot(dir.path());
+    records::RecordFile file(dir.path() / "R.DAT", 4, 10);
+    Bytes out;
+    std::vector<Bytes> all;
+    for (const records::FileStatus& st :
+         {file.Read(1, out), file.ReadAll(all), file.Write(1, Bytes{'x'}), file.Touch()}) {
+      EXPECT_FALSE(st.ok);
+      EXPECT_EQ(st.error, "it is not a regular file (it is " + kind + ")");
+    }
+    EXPECT_FALSE(file.Size().has_value());
+    EXPECT_FALSE(file.SetAside().has_value());
+    EXPECT_EQ(test::Snapshot(dir.path()), before);
+  }
+  EXPECT_EQ(test::ReadBytes(elsewhere.path() / "target"), "abcdefgh");
+}
+
+TEST(RecordFile, AFileLargerThanItsKindIsNeitherReadNorRewritten) {
+  test::TempFolder dir;
+  records::RecordFile file(dir.path() / "R.DAT", 4, 10);
+  test::WriteBytes(dir.path() / "R.DAT", std::string(41, 'z'));
+  Bytes out;
+  std::vector<Bytes> all;
+  for (const records::FileStatus& st : {file.Read(1, out), file.ReadAll(all), file.Write(1, Bytes{'x'})}) {
+    EXPECT_FALSE(st.ok);
+    EXPECT_TRUE(st.damaged);
+  }
+  EXPECT_TRUE(all.empty());
+  EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT"), std::string(41, 'z'));
+  // The largest file of the kind is fine.
+  test::WriteBytes(dir.path() / "R.DAT", std::string(40, 'z'));
+  EXPECT_TRUE(file.ReadAll(all).ok);
+  EXPECT_EQ(all.size(), 10u);
+}
+
+TEST(RecordFile, AKeptCopyNeverReplacesAnother) {
+  test::TempFolder dir;
+  records::RecordFile file(dir.path() / "R.DAT", 4, 10);
+  test::WriteBytes(dir.path() / "R.DAT", "bad");
+  test::WriteBytes(dir.path() / "R.DAT.damaged", "kept");
+  for (int i = 2; i <= 999; ++i) {
+    test::WriteBytes(dir.path() / ("R.DAT.damaged" + std::to_string(i)), "kept" + std::to_string(i));
+  }
+  const auto before = test::Snapshot(dir.path());
+  EXPECT_FALSE(file.SetAside().has_value());
+  EXPECT_EQ(test::Snapshot(dir.path()), before);
+
+  std::filesystem::remove(dir.path() / "R.DAT.damaged500");
+  EXPECT_EQ(file.SetAside(), "R.DAT.damaged500");
+  EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT.damaged500"), "bad");
+  EXPECT_EQ(test::ReadBytes(dir.path() / "R.DAT.damaged999"), "kept999");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "R.DAT"));
 }
 
 }  // namespace

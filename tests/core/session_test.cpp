@@ -7,6 +7,7 @@
 #include "core/game/text_tables.h"
 #include "core/play/answer_check.h"
 #include "core/players/results.h"
+#include "core/game/data_files.h"
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
 #include "core/session/new_game.h"
@@ -102,7 +103,7 @@ void WriteSolvedPersonalFile(const std::filesystem::path& path) {
     }
     recs.emplace_back(n, r.Encode());
   }
-  ASSERT_TRUE(records::RecordFile(path, records::SavedGameRec::kSlot).WriteMany(recs).ok);
+  ASSERT_TRUE(SavedGameFile(path.parent_path(), path.filename().string()).WriteMany(recs).ok);
 }
 
 TEST(PersonalData, AResumedCompleteGridIsCheckedOnce) {

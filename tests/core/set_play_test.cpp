@@ -86,7 +86,7 @@ TEST(SetPlay, ASetWithoutPositionsShowsItsKeyWherePositionsWouldBe) {
   EXPECT_EQ(g.play.rowCaptions[0], "Owner");
   EXPECT_EQ(g.play.columnHeadings[1], "ELM ROAD");
   EXPECT_EQ(g.logic.positionTexts[2], "PINE WAY");
-  EXPECT_EQ(g.logic.positionTitle, "House");
+  EXPECT_EQ(Caption(g, "LogicGrid.Htitle_0"), "House");
   EXPECT_EQ(g.logic.categoryTitles[1], "PET");
   EXPECT_EQ(Sorted(g.Solution[kNames], 3), (std::vector<std::string>{"LIV", "SUE", "TOM"}));
   EXPECT_EQ(Sorted(g.Solution[kAges], 3), (std::vector<std::string>{"BLUE", "GREEN", "RED"}));
@@ -98,7 +98,7 @@ TEST(SetPlay, ASetWithoutPositionsShowsItsKeyWherePositionsWouldBe) {
   EXPECT_EQ(logicgrid::Hint(g.logic, puzzle), g.Solution[kNames][0] + " is not in House ELM ROAD");
 
   session::ChoosePuzzleSet(g, 0);
-  EXPECT_EQ(g.logic.positionTitle, "POSITION");
+  EXPECT_EQ(Caption(g, "LogicGrid.Htitle_0"), "POSITION");
   EXPECT_EQ(g.play.columnHeadings[1], "2");
   EXPECT_EQ(g.NumCategories, 5);
 }
@@ -178,7 +178,7 @@ TEST(SetPlay, ASetTheGameCannotShowIsRefusedWithItsReason) {
   bad.PuzzleName = "Too Wide";
   bad.NumPos = 7;
   bad.NumCatg = 2;
-  records::RecordFile(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot).Write(2, bad.Encode());
+  records::RecordFile(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot, records::kMaxPuzzles).Write(2, bad.Encode());
   session::ListPuzzleLibrary(w.game);
   ASSERT_EQ(w.game.SetNames[1], "Too Wide");
   w.ui.messages.clear();

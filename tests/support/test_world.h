@@ -1,11 +1,14 @@
 #pragma once
 // A world for driving the game without a screen: a scripted Ui that records every message
 // box and answers from a script, a fixed clock, a seeded random and a temporary folder.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -136,6 +139,42 @@ inline void CopyFixture(const std::string& name, const std::filesystem::path& fo
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::owner_write);
+}
+
+// Writes fail once a file would grow past `bytes`, as they do on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+// What a folder holds, without following links: each name with its kind, and a regular
+// file's bytes, a link's target.
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const auto st = e.symlink_status();
+    std::string what = std::to_string(static_cast<int>(st.type())) + ":";
+    if (st.type() == std::filesystem::file_type::regular) what += ReadBytes(e.path());
+    if (st.type() == std::filesystem::file_type::symlink) {
+      what += std::filesystem::read_symlink(e.path()).string();
+    }
+    out[e.path().filename().string()] = what;
+  }
+  return out;
 }
 
 // Everything a test needs to run the game on a temporary folder.

@@ -40,15 +40,24 @@ class WindowsTest : public QObject {
     QCOMPARE(file.substr(200, 15), std::string("Nadia          "));
   }
 
-  void aNameOutsideLatin1IsStoredWithQuestionMarks() {
+  // Stored with question marks, "Zoë€" and "Zoë£" would be one player.
+  void aNameOutsideLatin1IsRefusedAndLeftAsTyped() {
     qm::test::UiWorld w;
     w.shell.Start();
+    const std::string before = qm::test::ReadBytes(w.folder.path() / "PLAYER.TXT");
     auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
     box->setEditText(QString::fromUtf8("Zo\u00eb\u20ac"));
     QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
-    QCOMPARE(w.game().CurPlayer, std::string("Zo\xEB?           "));
-    QCOMPARE(qm::test::ReadBytes(w.folder.path() / "PLAYER.TXT").substr(200, 4), std::string("Zo\xEB?"));
-    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "Player")->text(), QString::fromUtf8("Zo\u00eb?"));
+    QCOMPARE(w.messages.size(), size_t(1));
+    QVERIFY(w.messages[0].text.find("cannot hold") != std::string::npos);
+    QVERIFY(w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    QCOMPARE(box->currentText(), QString::fromUtf8("Zo\u00eb\u20ac"));
+    QCOMPARE(qm::test::ReadBytes(w.folder.path() / "PLAYER.TXT"), before);
+
+    box->setEditText(QString::fromUtf8("Zo\u00eb"));  // Latin-1 is kept as it is
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+    QCOMPARE(w.game().CurPlayer, std::string("Zo\xEB            "));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "Player")->text(), QString::fromUtf8("Zo\u00eb"));
   }
 
   void generateFromSystemDataShowsThePlayWindow() {

@@ -6,10 +6,6 @@ namespace qm {
 
 using records::FameRec;
 
-namespace {
-records::RecordFile FameFile(const Game& g) { return DataFile(g, kFameFile, FameRec::kSlot); }
-}  // namespace
-
 bool ReadFame(Game& g, int recNo, FameRec& out) {
   records::Bytes bytes;
   if (!ReadRecord(g, FameFile(g), recNo, bytes)) return false;
@@ -20,6 +16,8 @@ bool ReadFame(Game& g, int recNo, FameRec& out) {
 bool WriteFame(Game& g, int recNo, const FameRec& rec) {
   return WriteRecord(g, FameFile(g), recNo, rec.Encode());
 }
+
+RecordChange FameChange(int recNo, const FameRec& rec) { return {kFameFile, recNo, rec.Encode()}; }
 
 std::vector<FameRec> ReadAllFame(Game& g) {
   const auto file = FameFile(g);
@@ -33,12 +31,8 @@ std::vector<FameRec> ReadAllFame(Game& g) {
 
 void SetUpHallOfFame(Game& g) {
   const auto file = FameFile(g);
+  if (!SetAsideIfDamaged(g, file, "a hall of fame file", false)) return;
   records::Bytes bytes;
-  const auto size = file.Size();
-  if (!size) {
-    ReportFileError(g, file.Name(), "examine", "it cannot be read");
-    return;
-  }
   const auto st = file.Read(2, bytes);
   if (!st.ok) {
     ReportFileError(g, file.Name(), "read", st.error);
@@ -46,26 +40,14 @@ void SetUpHallOfFame(Game& g) {
   }
   if (FameRec::Decode(bytes).RecIndex != 1) {
     // A file with something in it that is not our hall of fame is kept aside, not overwritten.
-    if (*size > 0) {
-      const auto keptAs = file.SetAside();
-      if (!keptAs) {
-        ReportFileError(g, file.Name(), "set up",
-                        "it is not a hall of fame file and could not be moved aside");
-        return;
-      }
-      Say(g,
-          "The file " + file.Name() + " is damaged or is not a hall of fame file. It was kept as " +
-              *keptAs + " and a new " + file.Name() + " was started.",
-          Icon::Stop);
-    }
+    if (file.Size().value_or(0) > 0 && !KeepAside(g, file, "a hall of fame file", "")) return;
     std::vector<std::pair<int, records::Bytes>> fresh;
     for (int n = 1; n <= FameRec::kRecords; ++n) {
       FameRec r;
       r.RecIndex = n - 1;
       fresh.emplace_back(n, r.Encode());
     }
-    const auto wst = file.WriteMany(fresh);
-    if (!wst.ok) ReportFileError(g, file.Name(), "write", wst.error);
+    WriteRecords(g, file, fresh);
   }
   FameRec first;
   if (ReadFame(g, 1, first)) g.CurPlayer = PlayerName15(first.FameNames[0]);

@@ -10,6 +10,7 @@
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
+#include "core/solver/constraint.h"
 
 namespace qm {
 
@@ -31,6 +32,14 @@ struct Notice {
   std::string title;  // empty: the game's own title
 };
 using Notices = std::vector<Notice>;
+
+// What the clues of a generated puzzle say, as constraints over arrangements whose values are
+// numbered as `madeFor` orders them. They speak for that solution only: a game whose Solution
+// came from elsewhere (an authored puzzle, a restored game) finds them silent.
+struct PuzzleConstraints {
+  Grid5 madeFor{};
+  solver::Constraints list;
+};
 
 // The data entry window: 25 fields, row i = person i.
 struct DataEntryState {
@@ -104,7 +113,6 @@ struct LogicGridState {
   Row5 positionTexts{"1", "2", "3", "4", "5"};  // over the position blocks
   bool positionsShown = true;
   Row5 categoryTitles{"NAME", "CLOTHES", "AGE", "HEIGHT", "WEIGHT"};
-  std::string positionTitle = "POSITION";  // a set without positions: its key category
   std::vector<LogicMove> moves;  // moves[k - 1] is move k; later entries are undone moves
   int clickNo = 1;               // the number of the next move
   bool eraserVisible = false;
@@ -234,6 +242,7 @@ struct Game {
 
   // The hidden solution, [category][position].
   Grid5 Solution{};
+  PuzzleConstraints constraints;
 
   // Clues and introduction.
   std::array<std::string, kClueSlots> ClueText{};

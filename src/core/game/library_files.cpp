@@ -1,10 +1,6 @@
 #include "core/game/library_files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "core/game/data_files.h"
 
@@ -17,9 +13,9 @@ using records::PuzzleSetRec;
 
 namespace {
 
-records::RecordFile Puzzles(const Game& g) { return DataFile(g, kPuzzlesFile, PuzzleSetRec::kSlot); }
-records::RecordFile Clues(const Game& g) { return DataFile(g, kCluesFile, ClueRec::kSlot); }
-records::RecordFile Logic(const Game& g) { return DataFile(g, kLogicFile, LogicRec::kSlot); }
+records::RecordFile Puzzles(const Game& g) { return PuzzlesFile(g); }
+records::RecordFile Clues(const Game& g) { return *DataFileNamed(g, kCluesFile); }
+records::RecordFile Logic(const Game& g) { return *DataFileNamed(g, kLogicFile); }
 
 // Slots never written hold zero bytes; they read as blanks like any blank field.
 std::string Blanked(std::string text) {
@@ -34,13 +30,6 @@ bool ReadRec(Game& g, const records::RecordFile& file, int n, Rec& out) {
   if (!ReadRecord(g, file, n, bytes)) return false;
   out = Rec::Decode(bytes);
   return true;
-}
-
-// Writes several records of one file in one go: all of them or, on failure, none.
-bool WriteAll(Game& g, const records::RecordFile& file, const std::vector<std::pair<int, Bytes>>& recs) {
-  const auto st = file.WriteMany(recs);
-  if (!st.ok) ReportFileError(g, file.Name(), "write", st.error + ". The file was left as it was");
-  return st.ok;
 }
 
 LogicRec BlankRows(LogicRec rec) {
@@ -79,7 +68,7 @@ bool WriteCluePieces(Game& g, int puzzleNo, const CluePieces& pieces) {
   for (int k = 0; k < kCluePieces; ++k) {
     recs.emplace_back(records::ClueRecordNo(puzzleNo, k), ClueRec{puzzleNo, k, pieces[k]}.Encode());
   }
-  return WriteAll(g, Clues(g), recs);
+  return WriteRecords(g, Clues(g), recs);
 }
 
 bool ReadLogic(Game& g, int puzzleNo, int clue, LogicRec& out) {
@@ -112,19 +101,7 @@ bool BlankPuzzle(Game& g, int puzzleNo) {
     if (!ReadLogic(g, puzzleNo, c, old)) return false;
     logic.emplace_back(records::LogicRecordNo(puzzleNo, c), BlankRows(old).Encode());
   }
-  return WriteAll(g, Logic(g), logic) && ok;
-}
-
-records::FileStatus ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return {false, "it is a folder, not a file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, std::strerror(errno)};
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return {false, "it could not be read to its end"};
-  out = content.str();
-  return {};
+  return WriteRecords(g, Logic(g), logic) && ok;
 }
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 // reach the player as a stop box; the functions say whether they worked. A record that was
 // never written reads as blanks.
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "core/game/game_state.h"
@@ -29,8 +28,5 @@ bool WriteLogic(Game& g, int puzzleNo, int clue, records::LogicRec rec);
 // Frees the number: a blank name, blank clue pieces and blank snippet rows (the logic records
 // keep their PuzzleNo).
 bool BlankPuzzle(Game& g, int puzzleNo);
-
-// The whole of a file read in one piece (a puzzle file to install).
-records::FileStatus ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 }  // namespace qm

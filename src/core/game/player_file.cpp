@@ -8,12 +8,6 @@ namespace qm {
 
 using records::PlayerRec;
 
-namespace {
-records::RecordFile PlayerFile(const Game& g) {
-  return DataFile(g, kPlayerFile, PlayerRec::kSlot);
-}
-}  // namespace
-
 bool ReadPlayer(Game& g, int recNo, PlayerRec& out) {
   records::Bytes bytes;
   if (!ReadRecord(g, PlayerFile(g), recNo, bytes)) return false;
@@ -26,6 +20,10 @@ bool WritePlayer(Game& g, int recNo, const PlayerRec& rec) {
   return WriteRecord(g, PlayerFile(g), recNo, rec.Encode());
 }
 
+RecordChange PlayerChange(int recNo, const PlayerRec& rec) {
+  return {kPlayerFile, recNo, rec.Encode()};
+}
+
 void ListPlayers(Game& g) {
   const auto file = PlayerFile(g);
   g.PlayerNames.clear();
@@ -35,7 +33,7 @@ void ListPlayers(Game& g) {
   const std::string guest15 = PlayerName15(text::GuestName);
 
   std::vector<records::Bytes> recs;
-  bool usable = SetAsideIfDamaged(g, file, "a player file");
+  bool usable = SetAsideIfDamaged(g, file, "a player file", true);
   if (usable) {
     const auto st = file.ReadAll(recs);
     if (!st.ok) {

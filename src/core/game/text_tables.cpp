@@ -113,5 +113,11 @@ const std::string LogicGridScreenTooSmall =
     "You must set your screen resolution to 800 x 600 or higher to use the logic grid";
 const std::string PlayingAsGuest = "Playing as guest";
 const std::string TooManyPlayers = "Can only keep Statistic on 20 players";
+const std::string AlreadyRunning = "Quillmere is already running with this data folder.";
+const std::string NameOutsideCharacterSet =
+    "This name cannot be kept: it has a character the player file cannot hold. Please use "
+    "letters, digits and signs of Western European languages only.";
+const std::string NameWithControlCharacter =
+    "This name cannot be kept: it has a tab, a line break or another control character.";
 
 }  // namespace qm::text

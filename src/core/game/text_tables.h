@@ -45,5 +45,8 @@ extern const std::string StandardSetEntry;   // first entry of the puzzle list
 extern const std::string LogicGridScreenTooSmall;
 extern const std::string PlayingAsGuest;
 extern const std::string TooManyPlayers;
+extern const std::string AlreadyRunning;
+extern const std::string NameOutsideCharacterSet;
+extern const std::string NameWithControlCharacter;
 
 }  // namespace qm::text

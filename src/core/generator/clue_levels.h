@@ -8,8 +8,10 @@ namespace qm::generator {
 
 class ClueWriter {
  public:
-  ClueWriter(const Grid5& solution, Random& random, ClueSet& clues)
-      : solution_(solution), random_(random), clues_(clues) {}
+  // Writing both the clues and their meaning, or (`render` false) their meaning alone.
+  ClueWriter(const Grid5& solution, Random& random, ClueSet& clues, bool render = true)
+      : solution_(solution), numbers_(NumbersOf(solution)), random_(random), clues_(clues),
+        render_(render) {}
 
   double AgeV(int p) const;
   double HeightV(int p) const;
@@ -23,8 +25,10 @@ class ClueWriter {
 
  private:
   const Grid5& solution_;
+  Numbers numbers_;
   Random& random_;
   ClueSet& clues_;
+  bool render_;
 };
 
 void WriteLevel1(ClueWriter& w);

@@ -73,7 +73,8 @@ int CategoryOf(char letter) {
 
 }  // namespace
 
-ClueTemplate::ClueTemplate(std::string_view notation) : notation_(notation) {
+ClueTemplate::ClueTemplate(std::string_view notation, Meaning meaning)
+    : notation_(notation), meaning_(meaning) {
   std::size_t at = 0;
   while (at < notation.size()) {
     const std::size_t open = notation.find('{', at);
@@ -230,8 +231,15 @@ ClueTwins ClueTemplate::Render(const Grid5& solution, int number, ClueValues val
   return out;
 }
 
-std::vector<ClueTemplate> ClueTemplates(std::initializer_list<std::string_view> notations) {
-  return std::vector<ClueTemplate>(notations.begin(), notations.end());
+Facts ClueTemplate::Mean(const Numbers& numbers, ClueValues values) const {
+  return meaning_ ? meaning_(Clue(numbers, values)) : Facts{};
+}
+
+std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueEntry> entries) {
+  std::vector<ClueTemplate> templates;
+  templates.reserve(entries.size());
+  for (const ClueEntry& e : entries) templates.emplace_back(e.notation, e.meaning);
+  return templates;
 }
 
 }  // namespace qm::generator

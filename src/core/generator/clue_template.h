@@ -29,18 +29,9 @@
 #include <vector>
 
 #include "core/game/game_state.h"
+#include "core/generator/clue_meaning.h"
 
 namespace qm::generator {
-
-// A computed value a template's slots name: a position, a difference, a sum.
-struct ClueValue {
-  ClueValue(std::string_view name, double value) : name(name), value(value) {}
-  // Positions are whole numbers; taking them as such keeps {"PH", PH} from narrowing.
-  ClueValue(std::string_view name, int position) : name(name), value(position) {}
-  std::string_view name;
-  double value;
-};
-using ClueValues = std::initializer_list<ClueValue>;
 
 struct ClueTwins {
   std::string text;     // in the game's words
@@ -52,11 +43,14 @@ class ClueTemplate {
   // Refuses (std::invalid_argument) a notation it cannot read: a mistyped slot then fails
   // the first build of its level, which the tests make for every level, instead of
   // showing up in a sentence.
-  explicit ClueTemplate(std::string_view notation);
+  explicit ClueTemplate(std::string_view notation, Meaning meaning = nullptr);
 
   // `number` is the display number. A slot naming a value missing from `values`, or a
   // position outside 1..5, throws std::logic_error.
   ClueTwins Render(const Grid5& solution, int number, ClueValues values) const;
+  // What the clue says, read with the same values as its text; nothing for a template
+  // without a meaning.
+  Facts Mean(const Numbers& numbers, ClueValues values) const;
 
  private:
   enum class Kind { Words, ClueNumber, Datum, PositionWord, Number, Choice };
@@ -83,9 +77,16 @@ class ClueTemplate {
 
   std::string notation_;
   std::vector<Piece> pieces_;
+  Meaning meaning_;
+};
+
+// A template's text and, beside it, what it means.
+struct ClueEntry {
+  std::string_view notation;
+  Meaning meaning;
 };
 
 // A level's templates, in template order k = 0, 1, ...
-std::vector<ClueTemplate> ClueTemplates(std::initializer_list<std::string_view> notations);
+std::vector<ClueTemplate> ClueTemplates(std::initializer_list<ClueEntry> entries);
 
 }  // namespace qm::generator

@@ -35,6 +35,17 @@ std::array<int, kClueSlots> DrawClueOrder(int count, Random& random) {
   return order;
 }
 
+namespace {
+
+// Stands in for the game's generator where only the meaning is wanted.
+class NoDraws : public Random {
+ public:
+  double Next() override { return 0; }
+  void Reseed() override {}
+};
+
+}  // namespace
+
 int ClueCount(int level) { return level >= 1 && level <= 10 ? kCounts[level] : 0; }
 
 double ClueWriter::AgeV(int p) const { return NumValue(solution_[kAges][p - 1]); }
@@ -42,6 +53,8 @@ double ClueWriter::HeightV(int p) const { return NumValue(solution_[kHeights][p 
 double ClueWriter::WeightV(int p) const { return NumValue(solution_[kWeights][p - 1]); }
 
 void ClueWriter::Write(int k, const ClueTemplate& t, ClueValues values) {
+  for (solver::Constraint& c : t.Mean(numbers_, values)) clues_.constraints.push_back(std::move(c));
+  if (!render_) return;
   const int slot = clues_.ClueOrder[k];
   ClueTwins twins = t.Render(solution_, slot + 1, values);
   clues_.ClueText[slot] = std::move(twins.text);
@@ -60,6 +73,15 @@ ClueSet BuildClues(const Grid5& solution, int level, Random& random) {
   ClueWriter writer(solution, random, clues);
   kLevels[level](writer);
   return clues;
+}
+
+solver::Constraints ClueMeaning(const Grid5& solution, int level) {
+  if (level < 1 || level > 10) level = 1;
+  ClueSet clues;
+  NoDraws random;
+  ClueWriter writer(solution, random, clues, false);
+  kLevels[level](writer);
+  return std::move(clues.constraints);
 }
 
 }  // namespace qm::generator

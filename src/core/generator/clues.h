@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game/game_state.h"
+#include "core/solver/constraint.h"
 
 namespace qm::generator {
 
@@ -13,6 +14,9 @@ struct ClueSet {
   std::array<std::string, kClueSlots> ClueText{};         // by slot, in the game's words
   std::array<std::string, kClueSlots> ClueTextEnglish{};  // by slot, in plain English
   int clueMax = 0;                                        // the clue strip's last slot
+  // What the clues say together, over arrangements of the solution's values numbered as
+  // the solution orders them.
+  solver::Constraints constraints;
 };
 
 // The display order of `count` clues: clue k is shown at slot order[k].
@@ -24,5 +28,9 @@ int ClueCount(int level);
 // The display order is drawn from `random` first; a level's rules may draw after it.
 // A level outside 1..10 is taken as level 1.
 ClueSet BuildClues(const Grid5& solution, int level, Random& random);
+
+// What BuildClues's clues would say, without writing them and without drawing: no draw of a
+// level changes what its clues mean.
+solver::Constraints ClueMeaning(const Grid5& solution, int level);
 
 }  // namespace qm::generator

@@ -8,6 +8,7 @@
 #include "core/generator/data_entry.h"
 #include "core/generator/set_play.h"
 #include "core/records/fields.h"
+#include "core/solver/solver.h"
 
 namespace qm::generator {
 
@@ -44,6 +45,23 @@ void FillPlayControls(Game& g) {
   g.logic.eraserVisible = false;
 }
 
+void DrawSolution(Game& g) {
+  for (auto& column : g.Solution) column.fill("");
+  g.GivenUp = false;
+  static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
+  for (int i = 0; i < g.NumPositions; ++i) {
+    for (int c : kOrder) {
+      for (;;) {
+        const int s = static_cast<int>(g.NumPositions * g.random.Next());
+        if (s < 0 || s >= g.NumPositions) continue;
+        if (!g.Solution[c][s].empty()) continue;
+        g.Solution[c][s] = g.entry.fields[c][i];
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void FitPlayWindows(Game& g) {
@@ -67,20 +85,19 @@ void FitPlayWindows(Game& g) {
 
 void ShuffleSolution(Game& g) {
   g.random.Reseed();
-  for (auto& column : g.Solution) column.fill("");
-  g.GivenUp = false;
-  static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
-  for (int i = 0; i < g.NumPositions; ++i) {
-    for (int c : kOrder) {
-      for (;;) {
-        const int s = static_cast<int>(g.NumPositions * g.random.Next());
-        if (s < 0 || s >= g.NumPositions) continue;
-        if (!g.Solution[c][s].empty()) continue;
-        g.Solution[c][s] = g.entry.fields[c][i];
-        break;
-      }
-    }
+  DrawSolution(g);
+}
+
+int DealSolution(Game& g) {
+  ShuffleSolution(g);
+  int redraws = 0;
+  // Some levels' templates leave two answers for every shuffle; the bound keeps those from
+  // costing more than a moment, and the answer check accepts their second answer.
+  while (redraws < kMaxRedraws && solver::Count(ClueMeaning(g.Solution, g.CurLevel), 2) > 1) {
+    DrawSolution(g);
+    ++redraws;
   }
+  return redraws;
 }
 
 void FillCluesWindow(Game& g) {
@@ -104,7 +121,8 @@ void ApplyCategoryCaptions(Game& g) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     g.logic.categoryTitles[i] = title;
   }
-  g.logic.positionTitle = g.SetOrdered ? "POSITION" : g.KeyCategoryName;
+  // The title over the position blocks: a set without positions names its key there.
+  g.captions["LogicGrid.Htitle_0"] = g.SetOrdered ? "POSITION" : g.KeyCategoryName;
 }
 
 Notices Generate(Game& g) {
@@ -115,15 +133,21 @@ Notices Generate(Game& g) {
   }
   FitPlayWindows(g);
   FillPlayControls(g);
-  if (g.PlayingSet && !g.SetRandom) {
-    CopySolution(g);
-  } else {
-    ShuffleSolution(g);
-  }
+  // A standard puzzle is dealt with one answer where its level's templates allow it; an
+  // authored one keeps its answers (or shuffles them, when it is random) and says what its
+  // author wrote.
   if (g.PlayingSet) {
+    if (g.SetRandom) {
+      ShuffleSolution(g);
+    } else {
+      CopySolution(g);
+    }
     SetClues(g);
+    g.constraints = {g.Solution, solver::Constraints{}};
   } else {
-    const ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+    DealSolution(g);
+    ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+    g.constraints = {g.Solution, std::move(clues.constraints)};
     g.ClueOrder = clues.ClueOrder;
     g.ClueText = clues.ClueText;
     g.ClueTextEnglish = clues.ClueTextEnglish;

@@ -17,6 +17,15 @@ void FitPlayWindows(Game& g);
 // a filled slot is drawn again.
 void ShuffleSolution(Game& g);
 
+// How many times a standard puzzle is shuffled again at most when its clues admit more than
+// one answer. Where a redraw can help at all, a few do (one or two in ten thousand deals need
+// more than one); where none can, every redraw is time lost before the game starts.
+constexpr int kMaxRedraws = 20;
+
+// ShuffleSolution, then shuffles again while the clues of CurLevel would admit more than one
+// arrangement, at most kMaxRedraws times. Returns the number of redraws.
+int DealSolution(Game& g);
+
 // The clues window's text: every clue trimmed, each followed by a blank line.
 void FillCluesWindow(Game& g);
 

@@ -1,5 +1,6 @@
 #include "core/generator/personal_data.h"
 
+#include "core/game/data_files.h"
 #include "core/game/file_names.h"
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
@@ -59,7 +60,7 @@ PersonalResult LoadPersonalData(Game& g, Events events) {
   PersonalResult result;
   const auto name = PersonalFileName(g);
   if (!name) return result;
-  const records::RecordFile file(g.folders.data / *name, SavedGameRec::kSlot);
+  const records::RecordFile file = SavedGameFile(g.folders.data, *name);
   if (!file.Exists()) return result;
   std::vector<records::Bytes> raw;
   const auto st = file.ReadAll(raw);

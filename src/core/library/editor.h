@@ -11,7 +11,7 @@
 namespace qm::library {
 
 constexpr std::size_t kNameLength = 25;
-constexpr int kMaxPuzzles = 100;
+constexpr int kMaxPuzzles = records::kMaxPuzzles;
 
 // The editor as "Create New Puzzle" leaves it: empty fields, 5 positions by 5 categories,
 // level 5, not random, answers in a set order.

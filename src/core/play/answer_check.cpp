@@ -1,8 +1,36 @@
 #include "core/play/answer_check.h"
 
+#include <algorithm>
+
 #include "core/play/clock.h"
+#include "core/solver/solver.h"
 
 namespace qm::play {
+
+namespace {
+
+// Whether a full answer grid fits every clue of the puzzle. The clues, not the one solution
+// they were dealt from, say what is right: a player who found another arrangement they allow
+// has solved the puzzle.
+bool FitsTheClues(const Game& g) {
+  const PuzzleConstraints& constraints = g.constraints;
+  if (constraints.list.empty() || constraints.madeFor != g.Solution) return false;
+  solver::Arrangement a = solver::Unplaced(g.NumPositions);
+  for (int c = 0; c < g.NumCategories && c < kMaxCategories; ++c) {
+    const Row5& values = g.Solution[c];
+    for (int p = 0; p < g.NumPositions; ++p) {
+      const auto found = std::find(values.begin(), values.begin() + g.NumPositions,
+                                   g.play.answers[c][p]);
+      const int v = static_cast<int>(found - values.begin());
+      if (v == g.NumPositions || a.where[c][v] >= 0) return false;
+      a.at[c][p] = static_cast<std::int8_t>(v);
+      a.where[c][v] = static_cast<std::int8_t>(p);
+    }
+  }
+  return solver::Fits(constraints.list, a);
+}
+
+}  // namespace
 
 CheckOutcome CheckAnswers(Game& g) {
   const int total = TotalCells(g);
@@ -18,8 +46,11 @@ CheckOutcome CheckAnswers(Game& g) {
   }
   if (g.GivenUp) return CheckOutcome::Nothing;
   if (g.CorrectCount == total) return CheckOutcome::Solved;
-  if (g.play.FilledCount == total) return CheckOutcome::FullButWrong;
-  return CheckOutcome::Nothing;
+  if (g.play.FilledCount < total) return CheckOutcome::Nothing;
+  if (!FitsTheClues(g)) return CheckOutcome::FullButWrong;
+  // Solved as surely as with the stored solution: the game is complete from here on.
+  g.CorrectCount = total;
+  return CheckOutcome::Solved;
 }
 
 CheckOutcome SetAnswer(Game& g, int category, int position, const std::string& value) {

@@ -11,7 +11,9 @@ enum class CheckOutcome {
   FullButWrong  // every answer cell in play is filled, and some are wrong
 };
 
-// Counts the answer cells that equal the Solution (CorrectCount) and the filled ones.
+// Counts the answer cells that equal the Solution (CorrectCount) and the filled ones. A full
+// grid that differs from the Solution but fits every clue of a generated puzzle is solved too,
+// and counts as complete from then on.
 CheckOutcome CheckAnswers(Game& g);
 // Writes an answer cell of the play window; a real change runs CheckAnswers.
 CheckOutcome SetAnswer(Game& g, int category, int position, const std::string& value);

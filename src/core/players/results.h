@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the score files: what a started or solved game does to a player's record and
 // to a hall of fame record. Values in, values out; reading and writing is the caller's.
+#include <cstdint>
 #include <string>
 
 #include "core/records/fame_rec.h"
@@ -22,9 +23,14 @@ int ResultTable(bool playingSet, int level);
 // Minutes with one leading blank, ":", two-digit seconds: " 3:07".
 std::string TimeText(int minutes, int seconds);
 
+// The largest count or time a 16-bit field of the score files holds: counts and averages stop
+// there rather than turn negative.
+constexpr int kMaxStored = 32767;
+
 // The average of `won` games (after this one) whose times add up to `totalSeconds`:
 // whole minutes, and the rest rounded half to even (so 179.6 s is 2 minutes 60 seconds).
-void AverageTime(long totalSeconds, int won, int& minutes, int& seconds);
+// An average past the largest minutes stays at the largest minutes and 59 seconds.
+void AverageTime(std::int64_t totalSeconds, std::int64_t won, int& minutes, int& seconds);
 
 // A game was started: one more game played.
 records::FameRec CountPlayed(records::FameRec r);

@@ -71,6 +71,9 @@ inline bool IsRandom(const PuzzleSetRec& r) { return r.RandomFlag == "Y"; }
 inline bool HasPositions(const PuzzleSetRec& r) { return r.OrderFlag != "N"; }
 inline std::string FlagLetter(bool on) { return on ? "Y" : "N"; }
 
+// The library lists at most this many puzzles, numbered from 1 with no number left unused.
+inline constexpr int kMaxPuzzles = 100;
+
 // Record numbers tying a puzzle number to its clue pieces and logic records.
 inline int ClueRecordNo(int puzzleNo, int piece) { return (puzzleNo - 1) * 16 + piece + 1; }
 inline int LogicRecordNo(int puzzleNo, int clue) { return (puzzleNo - 1) * 12 + clue + 1; }

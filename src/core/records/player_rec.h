@@ -12,6 +12,9 @@ struct PlayerRec {
   static constexpr std::size_t kSize = 165;
   static constexpr std::size_t kSlot = 200;
   static constexpr int kTables = 12;
+  // The 21 players, and as many slots again for players deleted and added within one run
+  // (a deleted slot is taken again only after the next start).
+  static constexpr int kMaxRecords = 42;
 
   std::string PlayerName;  // 15 characters, blank-padded
   std::array<int, kTables> BestMinutes{}, BestSeconds{}, GamesPlayed{}, GamesWon{}, AvgMinutes{},

@@ -2,11 +2,17 @@
 // A random-access file of fixed-length record slots, numbered from 1.
 // Opened for each operation and closed before it returns. A record past the end
 // of the file, or cut short, reads as zeros (blank texts, zero numbers).
-// Writes never leave a torn file: the whole new file is written beside the old
-// one and renamed over it; on failure the old file stays as it was.
+//
+// Only a regular file is a data file: a link, a folder, a pipe or a device in its place is
+// never opened for reading or writing, so it can neither hang the game nor redirect a write.
+// A file larger than its kind can ever be is damaged and is not read.
+// Writes never leave a torn file: the whole new file is written beside the old one under a
+// fresh name of its own and renamed over it, keeping the old file's permissions; on failure
+// the old file stays as it was.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,19 +22,24 @@ namespace qm::records {
 
 struct FileStatus {
   bool ok = true;
-  std::string error;  // what went wrong, for the player
+  std::string error;     // what went wrong, for the player
+  bool damaged = false;  // the file is larger than its kind can be
 };
 
 class RecordFile {
  public:
-  RecordFile(std::filesystem::path path, std::size_t slot);
+  // `maxRecords` is the most records a file of this kind can hold.
+  RecordFile(std::filesystem::path path, std::size_t slot, int maxRecords);
 
   const std::filesystem::path& Path() const { return path_; }
   std::string Name() const { return path_.filename().string(); }
   std::size_t Slot() const { return slot_; }
+  std::uintmax_t MaxBytes() const { return slot_ * static_cast<std::uintmax_t>(maxRecords_); }
 
+  // Something, of whatever kind, is at the path.
   bool Exists() const;
-  // Size in bytes; nullopt when the file cannot be examined.
+  // Size in bytes (0 when missing); nullopt when the file cannot be examined or is not a
+  // regular file.
   std::optional<std::uintmax_t> Size(FileStatus* status = nullptr) const;
 
   // Creates the file empty when it is missing (like opening it for random access).
@@ -45,16 +56,31 @@ class RecordFile {
   FileStatus WriteMany(const std::vector<std::pair<int, Bytes>>& records) const;
 
   // Moves a damaged file aside (name + ".damaged", numbered when taken) so that nothing
-  // readable is lost; returns the new name.
+  // readable is lost; returns the new name. A kept copy never takes the place of another
+  // file: when every name is taken, the file stays where it is.
   std::optional<std::string> SetAside() const;
 
  private:
-  FileStatus LoadWhole(std::string& content) const;
+  FileStatus Load(std::string& content) const;
   std::filesystem::path path_;
   std::size_t slot_;
+  int maxRecords_;
 };
 
-// Writes `content` as the whole file at `path`, through a temporary file and a rename.
+// Writes `content` as the whole file at `path`, through a fresh temporary file and a rename.
+// An existing file keeps its permissions; a read-only one, or anything but a regular file,
+// is not replaced.
 FileStatus ReplaceFile(const std::filesystem::path& path, const std::string& content);
+
+// ReplaceFile's temporary files, which a crash may leave behind, are named after their file:
+// the file name before the temporary suffix, or empty when `tempName` is no such name.
+std::string TemporaryBase(std::string_view tempName);
+
+// The whole of a regular file of at most `maxBytes` (a missing file is empty).
+FileStatus ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                         std::string& content);
+
+// Removes the file at `path` when it is a regular file, and syncs its folder.
+bool RemoveRegularFile(const std::filesystem::path& path);
 
 }  // namespace qm::records

@@ -61,22 +61,25 @@ void CountGamePlayed(Game& g) {
 
 bool RecordSolvedGame(Game& g) {
   const players::GameTime time{g.ClockMinutes, g.ClockSeconds};
-  records::FameRec all;
-  if (ReadFame(g, 1, all)) WriteFame(g, 1, players::RecordAllGames(all, time));
-  bool entered = false;
   const int recNo = players::FameRecordNo(g.PlayingSet, g.CurLevel);
-  records::FameRec level;
-  if (ReadFame(g, recNo, level)) {
-    const auto result = players::RecordInLevel(level, g.CurPlayer, time);
-    WriteFame(g, recNo, result.rec);
-    entered = result.enteredTopFive;
+  const bool hasPlayer = g.CurPlayerRec >= 1;
+  records::FameRec all, level;
+  records::PlayerRec player;
+  if (!ReadFame(g, 1, all) || !ReadFame(g, recNo, level) ||
+      (hasPlayer && !ReadPlayer(g, g.CurPlayerRec, player))) {
+    return false;
   }
-  if (g.CurPlayerRec >= 1 && ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) {
-    g.PlayerRec = players::RecordSolved(
-        g.PlayerRec, players::ResultTable(g.PlayingSet, g.CurLevel), time);
-    WritePlayer(g, g.CurPlayerRec, g.PlayerRec);
+  const auto result = players::RecordInLevel(level, g.CurPlayer, time);
+  std::vector<RecordChange> changes{FameChange(1, players::RecordAllGames(all, time)),
+                                    FameChange(recNo, result.rec)};
+  if (hasPlayer) {
+    player = players::RecordSolved(player, players::ResultTable(g.PlayingSet, g.CurLevel), time);
+    changes.push_back(PlayerChange(g.CurPlayerRec, player));
   }
-  return entered;
+  // The hall of fame and the player's record take the result together or not at all.
+  if (!WriteAllOrNone(g, changes)) return false;
+  if (hasPlayer) g.PlayerRec = player;
+  return result.enteredTopFive;
 }
 
 void React(Game& g, play::CheckOutcome outcome) {

@@ -102,8 +102,13 @@ void ImportPuzzle(Game& g) {
     ImportFolder(g, im.folder);
     return;
   }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > library::kPuzRecords * library::kPuzSlot) {
+    Say(g, text::PuzzleFormatInvalid, Icon::Stop);
+    return;
+  }
   std::string bytes;
-  const auto read = ReadWholeFile(path, bytes);
+  const auto read = records::ReadWholeFile(path, library::kPuzRecords * library::kPuzSlot, bytes);
   if (!read.ok) {
     if (OnDiskette(g, im.folder)) {
       Say(g, text::MsgText[20], Icon::Stop);

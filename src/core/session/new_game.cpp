@@ -1,5 +1,6 @@
 #include "core/session/new_game.h"
 
+#include "core/game/data_files.h"
 #include "core/game/interface_texts.h"
 #include "core/game/text_tables.h"
 #include "core/generator/choices.h"
@@ -49,7 +50,9 @@ generator::PersonalLoad ApplyPersonalData(Game& g, generator::Events events) {
       break;
     case generator::PersonalLoad::Unreadable:
       g.PersonalDataMissing = true;
-      Say(g, text::MsgText[28] + " (the file could not be read: " + result.error + ")",
+      Say(g,
+          text::MsgText[28] + " (the file " + generator::PersonalFileName(g).value_or("") +
+              " could not be read: " + result.error + ")",
           Icon::Stop);
       break;
     case generator::PersonalLoad::Loaded: break;
@@ -112,7 +115,8 @@ void SavePersonalData(Game& g) {
     return;
   }
   const auto recs = generator::PersonalRecords(g);
-  const records::RecordFile file(g.folders.data / *name, records::SavedGameRec::kSlot);
+  const records::RecordFile file = SavedGameFile(g.folders.data, *name);
+  if (!SetAsideIfDamaged(g, file, "a saved game", false)) return;
   for (;;) {
     const auto st = file.WriteMany(recs);
     if (st.ok) return;

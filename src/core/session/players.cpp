@@ -16,11 +16,14 @@ namespace qm::session {
 namespace {
 
 void AddNewPlayer(Game& g) {
+  const int slot =
+      players::SlotForNewPlayer(g.PlayerRecNos, g.NextPlayerRec, records::PlayerRec::kMaxRecords);
   g.PlayerNames.push_back(g.CurPlayer);
-  g.PlayerRecNos.push_back(g.NextPlayerRec);
-  g.CurPlayerRec = g.NextPlayerRec;
+  g.PlayerRecNos.push_back(slot);
+  g.CurPlayerRec = slot;
   g.enterPlayer.list.push_back(g.CurPlayer);
-  WritePlayer(g, g.NextPlayerRec, records::FreshPlayerRecord(g.CurPlayer));
+  WritePlayer(g, slot, records::FreshPlayerRecord(g.CurPlayer));
+  if (slot != g.NextPlayerRec) return;
   ++g.NextPlayerRec;
   for (int recNo : g.PlayerRecNos) {
     if (recNo == g.NextPlayerRec) ++g.NextPlayerRec;
@@ -29,7 +32,16 @@ void AddNewPlayer(Game& g) {
 
 }  // namespace
 
-void SelectPlayer(Game& g) {
+bool SelectPlayer(Game& g) {
+  switch (players::CheckName(g.enterPlayer.box)) {
+    case players::NameFault::None: break;
+    case players::NameFault::OutsideCharacterSet:
+      Say(g, text::NameOutsideCharacterSet, Icon::Exclamation);
+      return false;
+    case players::NameFault::ControlCharacter:
+      Say(g, text::NameWithControlCharacter, Icon::Exclamation);
+      return false;
+  }
   // A name that is blank once cut to 15 characters would read as a free slot: it is no name.
   if (records::Trim(PlayerName15(g.enterPlayer.box)).empty()) {
     g.enterPlayer.box = text::GuestName;
@@ -46,17 +58,18 @@ void SelectPlayer(Game& g) {
     SetLastPlayer(g, g.CurPlayer);
     Say(g, text::TooManyPlayers, Icon::Information);
     if (g.CurPlayerRec >= 1) ReadPlayer(g, g.CurPlayerRec, g.PlayerRec);
-    return;
+    return true;
   } else {
     AddNewPlayer(g);
   }
   if (g.CurPlayerRec >= 1 && ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) {
     g.QuickStartChoice = InRange(g.PlayerRec.QuickStartPref, 0, 2, 0);
   }
+  return true;
 }
 
 void EnterPlayerOk(Game& g) {
-  SelectPlayer(g);
+  if (!SelectPlayer(g)) return;
   const records::PlayerRec& p = g.PlayerRec;
   const int level = InRange(p.DefaultLevel, 1, 10, 1);
   const int grid = g.logicGridAvailable ? InRange(p.GridPref, 0, 1, 0) : 0;
@@ -75,7 +88,7 @@ void EnterPlayerOk(Game& g) {
 }
 
 void EnterPlayerSelectOptions(Game& g) {
-  SelectPlayer(g);
+  if (!SelectPlayer(g)) return;
   ActivatePlayerOptions(g);
   ShowWindow(g, WindowId::PlayerOptions, true);
 }

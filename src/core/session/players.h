@@ -5,7 +5,8 @@
 namespace qm::session {
 
 // Makes the name in the selection box the current player, creating a new player when needed.
-void SelectPlayer(Game& g);
+// A name the player file cannot hold is refused before anything is written: false.
+bool SelectPlayer(Game& g);
 
 // The selection window's buttons and closing.
 void EnterPlayerOk(Game& g);

@@ -2,8 +2,11 @@
 
 #include "core/game/data_files.h"
 #include "core/game/fame_file.h"
+#include "core/game/folder_lock.h"
+#include "core/game/journal.h"
 #include "core/game/interface_texts.h"
 #include "core/game/player_file.h"
+#include "core/game/text_tables.h"
 #include "core/generator/data_entry.h"
 #include "core/records/fields.h"
 
@@ -13,7 +16,8 @@ void ListPuzzleLibrary(Game& g) {
   g.SetNames.clear();
   g.SetRecNos.clear();
   g.NextSetRec = 1;
-  const auto file = DataFile(g, kPuzzlesFile, records::PuzzleSetRec::kSlot);
+  const auto file = PuzzlesFile(g);
+  if (!SetAsideIfDamaged(g, file, "a puzzle library file", false)) return;
   const auto touched = file.Touch();
   if (!touched.ok) {
     ReportFileError(g, file.Name(), "open", touched.error);
@@ -37,6 +41,12 @@ void ListPuzzleLibrary(Game& g) {
   }
 }
 
+std::optional<FolderLock> ClaimDataFolder(Game& g) {
+  auto lock = FolderLock::Take(g.folders.data);
+  if (!lock) Say(g, text::AlreadyRunning, Icon::Stop);
+  return lock;
+}
+
 void StartUp(Game& g) {
   g.PlayingSet = false;
   generator::SetDataEntryDefaults(g);
@@ -49,9 +59,11 @@ void StartUp(Game& g) {
   // The data entry window's own load repeats the defaults.
   generator::SetDataEntryDefaults(g);
 
+  RemoveLeftovers(g);
   ListPuzzleLibrary(g);
   SetUpHallOfFame(g);
   ListPlayers(g);
+  FinishInterruptedChanges(g);
 
   // The box shows the last player; its padding would only be in the way of typing.
   g.enterPlayer.box = records::TrimRight(g.CurPlayer);

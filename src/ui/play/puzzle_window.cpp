@@ -5,12 +5,12 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/session/options.h"
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
+#include "core/session/logic_events.h"
 #include "core/session/play_events.h"
 #include "core/session/scores.h"
 #include "ui/shell.h"
@@ -164,49 +164,14 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
 
 void PuzzleWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  QMenu* file = captions_.Menu(bar, "MnuFile");
-  auto* newGame = captions_.Action(this, "MnuNew", Qt::Key_F2);
-  auto* replay = captions_.Action(this, "MnuReplay");
-  auto* logic = captions_.Action(this, "MnuLogic");
-  auto* giveup = captions_.Action(this, "MnuGiveup");
-  auto* save = captions_.Action(this, "MnuSave");
-  auto* exit = captions_.Action(this, "MnuExit");
-  file->addAction(newGame);
-  file->addAction(replay);
-  file->addAction(logic);
-  file->addSeparator();
-  file->addAction(giveup);
-  file->addAction(save);
-  QMenu* print = captions_.SubMenu(file, "MnuPrint");
-  for (const char* name : {"mnuprtc", "MnuPrta", "Mnuprtg"}) {
-    QAction* a = captions_.Action(this, name);
-    a->setEnabled(kPrintingReady);
-    print->addAction(a);
-  }
-  file->addSeparator();
-  file->addAction(exit);
+  QAction* logic = AddPlayFileMenu({session::NewGameFromPuzzle, session::ReplaySamePuzzle,
+                                    session::ReplayWithLogicGrid, session::GiveUp},
+                                   {"mnuprtc", "MnuPrta", "Mnuprtg"});
   logic->setEnabled(shell_.game().logicGridAvailable);
-  save->setEnabled(kSavedGamesReady);
-
-  auto* score = captions_.Action(this, "MnuScore");
-  AddScoreMenu("MnuScores", score);
-
-  auto* hint = captions_.Action(this, "MnuHint");
-  bar->addAction(hint);
-  auto* pause = captions_.Action(this, "MnuPause");
-  bar->addAction(pause);
-
-  auto* intro = captions_.Action(this, "MnuIntro");
-  AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout", intro);
-
-  Connect(newGame, session::NewGameFromPuzzle);
-  Connect(replay, session::ReplaySamePuzzle);
-  Connect(giveup, session::GiveUp);
-  Connect(exit, session::ExitGame);
-  Connect(score, session::ScoreCheck);
-  Connect(hint, session::HintCommand);
-  Connect(pause, session::Pause);
-  Connect(intro, session::ShowIntro);
+  AddScoreMenu("MnuScores", Command("MnuScore", session::ScoreCheck));
+  bar->addAction(Command("MnuHint", session::HintCommand));
+  bar->addAction(Command("MnuPause", session::Pause));
+  AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout", Command("MnuIntro", session::ShowIntro));
 }
 
 void PuzzleWindow::Refresh(const Game& g) {

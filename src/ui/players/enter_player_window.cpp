@@ -9,6 +9,7 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/players/player_list.h"
 #include "core/session/players.h"
 #include "ui/shell.h"
 
@@ -45,7 +46,8 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   layout->addLayout(buttons);
 
   connect(player_, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    shell_.game().enterPlayer.box = L1(text);
+    // The core sees which characters did not fit, to refuse the name rather than merge it.
+    shell_.game().enterPlayer.box = L1(text, players::kUnfitCharacter);
   });
   connect(player_->lineEdit(), &QLineEdit::returnPressed, this,
           [this] { shell_.Run([](Game& g) { session::EnterPlayerOk(g); }); });
@@ -67,7 +69,9 @@ void EnterPlayerWindow::Refresh(const Game& g) {
     player_->clear();
     player_->addItems(names);
   }
-  if (L1(player_->currentText()) != g.enterPlayer.box) player_->setEditText(Q(g.enterPlayer.box));
+  if (L1(player_->currentText(), players::kUnfitCharacter) != g.enterPlayer.box) {
+    player_->setEditText(Q(g.enterPlayer.box));
+  }
 }
 
 void EnterPlayerWindow::OnClose() {

@@ -1,0 +1,174 @@
+#include "core/game/journal.h"
+
+#include <cstdint>
+#include <map>
+
+#include "core/game/data_files.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kMagic = "QMJ1";
+constexpr std::size_t kMaxEntries = 16;
+constexpr std::size_t kMaxSlot = 4096;
+constexpr std::uintmax_t kMaxJournalBytes =
+    kMagic.size() + 2 + kMaxEntries * (1 + 255 + 2 + 2 + 2 * kMaxSlot) + 8;
+
+// FNV-1a: a journal cut short or altered does not pass for a whole one.
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+void PutUnsigned(std::string& out, std::uint64_t v, int width) {
+  for (int i = 0; i < width; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  bool Unsigned(int width, std::uint64_t& v) {
+    if (bytes_.size() - pos_ < static_cast<std::size_t>(width)) return false;
+    v = 0;
+    for (int i = 0; i < width; ++i) {
+      v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+    }
+    pos_ += width;
+    return true;
+  }
+  bool Take(std::size_t n, std::string_view& out) {
+    if (bytes_.size() - pos_ < n) return false;
+    out = bytes_.substr(pos_, n);
+    pos_ += n;
+    return true;
+  }
+  std::size_t Pos() const { return pos_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+records::Bytes ToBytes(std::string_view s) { return records::Bytes(s.begin(), s.end()); }
+
+records::RecordFile JournalFile(const Game& g) {
+  return records::RecordFile(g.folders.data / kJournalFile, 1, kMaxJournalBytes);
+}
+
+// The journal names the game's own files only, with their own slots and record numbers.
+bool Fits(const Game& g, const JournalEntry& e) {
+  const auto file = DataFileNamed(g, e.file);
+  return file && e.before.size() == file->Slot() && e.recNo >= 1 &&
+         static_cast<std::uintmax_t>(e.recNo) * file->Slot() <= file->MaxBytes();
+}
+
+// Writes each entry whose record still holds what it held before, one replacement per file.
+// Stops at the first file that cannot be read or written.
+bool Apply(Game& g, const std::vector<JournalEntry>& entries) {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::pair<int, records::Bytes>>> writes;
+  for (const JournalEntry& e : entries) {
+    const auto file = DataFileNamed(g, e.file);
+    records::Bytes now;
+    if (!ReadRecord(g, *file, e.recNo, now)) return false;
+    if (now != e.before) continue;
+    if (!writes.contains(e.file)) order.push_back(e.file);
+    writes[e.file].emplace_back(e.recNo, e.after);
+  }
+  for (const std::string& name : order) {
+    if (!WriteRecords(g, *DataFileNamed(g, name), writes[name])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeJournal(const std::vector<JournalEntry>& entries) {
+  std::string out(kMagic);
+  PutUnsigned(out, entries.size(), 2);
+  for (const JournalEntry& e : entries) {
+    PutUnsigned(out, e.file.size(), 1);
+    out += e.file;
+    PutUnsigned(out, static_cast<std::uint64_t>(e.recNo), 2);
+    PutUnsigned(out, e.before.size(), 2);
+    out.append(e.before.begin(), e.before.end());
+    out.append(e.after.begin(), e.after.end());
+  }
+  PutUnsigned(out, Checksum(out), 8);
+  return out;
+}
+
+std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes) {
+  Reader in(bytes);
+  std::string_view magic;
+  std::uint64_t count = 0;
+  if (!in.Take(kMagic.size(), magic) || magic != kMagic || !in.Unsigned(2, count) ||
+      count == 0 || count > kMaxEntries) {
+    return std::nullopt;
+  }
+  std::vector<JournalEntry> entries;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    std::uint64_t nameLen = 0, recNo = 0, slot = 0;
+    std::string_view name, before, after;
+    if (!in.Unsigned(1, nameLen) || !in.Take(nameLen, name) || !in.Unsigned(2, recNo) ||
+        !in.Unsigned(2, slot) || slot > kMaxSlot || !in.Take(slot, before) ||
+        !in.Take(slot, after)) {
+      return std::nullopt;
+    }
+    entries.push_back({std::string(name), static_cast<int>(recNo), ToBytes(before), ToBytes(after)});
+  }
+  const std::size_t body = in.Pos();
+  std::uint64_t sum = 0;
+  if (!in.Unsigned(8, sum) || in.Pos() != bytes.size() || sum != Checksum(bytes.substr(0, body))) {
+    return std::nullopt;
+  }
+  return entries;
+}
+
+bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes) {
+  std::vector<JournalEntry> entries;
+  for (const RecordChange& c : changes) {
+    const auto file = DataFileNamed(g, c.file);
+    if (!file) return false;
+    JournalEntry e{c.file, c.recNo, {}, c.record};
+    e.after.resize(file->Slot(), 0);
+    if (!ReadRecord(g, *file, c.recNo, e.before)) return false;
+    entries.push_back(std::move(e));
+  }
+  const auto journal = JournalFile(g);
+  const auto st = records::ReplaceFile(journal.Path(), EncodeJournal(entries));
+  if (!st.ok) {
+    ReportFileError(g, journal.Name(), "write", st.error + ". The result was not recorded");
+    return false;
+  }
+  if (!Apply(g, entries)) return false;
+  records::RemoveRegularFile(journal.Path());
+  return true;
+}
+
+void FinishInterruptedChanges(Game& g) {
+  const auto journal = JournalFile(g);
+  if (!journal.Exists()) return;
+  std::string bytes;
+  const auto st = records::ReadWholeFile(journal.Path(), journal.MaxBytes(), bytes);
+  if (!st.ok && !st.damaged) {
+    ReportFileError(g, journal.Name(), "use", st.error + "; it was left as it is");
+    return;
+  }
+  const auto entries = st.ok ? DecodeJournal(bytes) : std::nullopt;
+  bool fits = entries.has_value();
+  for (const JournalEntry& e : entries.value_or(std::vector<JournalEntry>{})) fits = fits && Fits(g, e);
+  if (!fits) {
+    KeepAside(g, journal, "a journal of this game's results", "",
+              "The result it may hold was not recorded.");
+    return;
+  }
+  if (Apply(g, *entries)) records::RemoveRegularFile(journal.Path());
+}
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+// A result changes records in more than one file: the hall of fame's all-games record, its
+// level record and the player's record. So that a game stopped between two of those writes
+// never keeps half a result, the changes go to a journal first, then to their files, and the
+// journal is removed once every one is in place. The next start finishes what a journal left
+// behind.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game/game_state.h"
+#include "core/records/fields.h"
+
+namespace qm {
+
+// One record's new content in one of the data files.
+struct RecordChange {
+  std::string file;
+  int recNo = 0;
+  records::Bytes record;
+};
+
+// What the journal holds for each change: the record's slot before and after.
+struct JournalEntry {
+  std::string file;
+  int recNo = 0;
+  records::Bytes before, after;
+  bool operator==(const JournalEntry&) const = default;
+};
+
+std::string EncodeJournal(const std::vector<JournalEntry>& entries);
+// nullopt for anything the game did not write whole.
+std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes);
+
+// Writes every change, or none when the journal cannot be written first. Failures are
+// reported; a change that could not reach its file is finished at the next start.
+bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes);
+
+// Start-up: finishes the changes of a journal that a stopped game left behind, then removes
+// it. A record that no longer holds what the journal found there (it was written again since)
+// is left as it is, so finishing twice changes nothing more.
+void FinishInterruptedChanges(Game& g);
+
+}  // namespace qm

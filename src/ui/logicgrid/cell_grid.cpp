@@ -1,0 +1,164 @@
+#include "ui/logicgrid/cell_grid.h"
+
+#include <QDragEnterEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/logicgrid/blocks.h"
+#include "ui/common/text.h"
+#include "ui/logicgrid/eraser.h"
+#include "ui/logicgrid/grid_accessible.h"
+
+namespace qm::ui {
+
+namespace {
+
+QColor Shade(CellState state) {
+  switch (state) {
+    case CellState::DeepNo: return QColor(0xFF, 0x80, 0x80);
+    case CellState::PaleNo: return QColor(0xFF, 0xC0, 0xC0);
+    case CellState::DeepYes: return QColor(0x80, 0xFF, 0x80);
+    case CellState::PaleYes: return QColor(0xC0, 0xFF, 0xC0);
+    case CellState::Empty: break;
+  }
+  return QColor(0xC0, 0xC0, 0xC0);
+}
+
+bool LooksDifferent(const LogicCell& a, const LogicCell& b) {
+  return a.caption != b.caption || a.state != b.state || a.shown != b.shown;
+}
+
+}  // namespace
+
+CellGridWidget::CellGridWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("YN"));
+  QFont f = font();
+  f.setPointSize(9);
+  f.setBold(true);
+  setFont(f);
+  // A mark must stand in its cell with room to spare, whatever the font.
+  cell_ = std::max(18, fontMetrics().height() + 5);
+  setFixedSize(sizeHint());
+  setAcceptDrops(true);
+  setAccessibleName(QStringLiteral("Logic grid"));
+  InstallCellAccessibility();
+}
+
+QSize CellGridWidget::sizeHint() const { return {5 * pitch() - kGap, 5 * pitch() - kGap}; }
+
+QRect CellGridWidget::CellRect(int n) const {
+  const logicgrid::CellPlace p = logicgrid::Locate(n);
+  return {p.blockColumn * pitch() + p.column * cell_, p.blockRow * pitch() + p.row * cell_, cell_,
+          cell_};
+}
+
+QRect CellGridWidget::BlockArea(int blockRow, int blockColumn) const {
+  return {blockColumn * pitch(), blockRow * pitch(), 5 * cell_, 5 * cell_};
+}
+
+int CellGridWidget::CellAt(const QPoint& at) const {
+  if (at.x() < 0 || at.y() < 0) return -1;
+  const int blockColumn = at.x() / pitch();
+  const int blockRow = at.y() / pitch();
+  const int x = at.x() % pitch();
+  const int y = at.y() % pitch();
+  if (x >= 5 * cell_ || y >= 5 * cell_) return -1;  // in a gap between blocks
+  const int base = logicgrid::BlockBase(blockRow, blockColumn);
+  if (base < 0) return -1;
+  const int n = base + 5 * (y / cell_) + x / cell_;
+  return cells_[n].shown ? n : -1;
+}
+
+QString CellGridWidget::MarkText(CellMark mark) {
+  switch (mark) {
+    case CellMark::Yes: return QStringLiteral("Y");
+    case CellMark::No: return QStringLiteral("N");
+    case CellMark::None: break;
+  }
+  return {};
+}
+
+void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
+  if (numCategories != numCategories_ || logic.rowLabels != rowLabels_ ||
+      logic.columnLabels != columnLabels_ || logic.positionTexts != positionTexts_) {
+    Name(logic, numCategories);
+  }
+  for (int n = 0; n < kLogicCells; ++n) {
+    const LogicCell& now = logic.grid.cells[n];
+    if (LooksDifferent(cells_[n], now)) update(CellRect(n));
+    cells_[n] = now;
+  }
+}
+
+void CellGridWidget::Name(const LogicGridState& logic, int numCategories) {
+  rowLabels_ = logic.rowLabels;
+  columnLabels_ = logic.columnLabels;
+  positionTexts_ = logic.positionTexts;
+  numCategories_ = numCategories;
+  for (int n = 0; n < kLogicCells; ++n) {
+    const logicgrid::CellPlace p = logicgrid::Locate(n);
+    const int category = logicgrid::ColumnCategory(p.blockColumn, numCategories);
+    std::string column;
+    if (p.positionBlock()) {
+      column = logic.positionTexts[p.column];
+    } else if (category >= 0 && category < kMaxCategories) {
+      column = logic.columnLabels[category][p.column];
+    }
+    names_[n] = Q(logic.rowLabels[p.blockRow][p.row]) + QStringLiteral(" / ") + Q(column);
+  }
+}
+
+void CellGridWidget::Click(int n, bool yes) { emit clicked(n, yes); }
+
+void CellGridWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QPen line(QColor(0x60, 0x60, 0x60));
+  const QPen mark(Qt::black);
+  for (int n = 0; n < kLogicCells; ++n) {
+    if (!cells_[n].shown) continue;
+    const QRect r = CellRect(n);
+    if (!event->region().intersects(r)) continue;
+    p.fillRect(r, Shade(cells_[n].state));
+    p.setPen(line);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (cells_[n].caption != CellMark::None) {
+      p.setPen(mark);
+      p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
+    }
+  }
+}
+
+void CellGridWidget::mousePressEvent(QMouseEvent* event) {
+  const int n = CellAt(event->position().toPoint());
+  if (n < 0) return;
+  Click(n, event->button() != Qt::RightButton);
+}
+
+void CellGridWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (CarriesEraser(event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void CellGridWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (CarriesEraser(event->mimeData()) && CellAt(event->position().toPoint()) >= 0) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void CellGridWidget::dropEvent(QDropEvent* event) {
+  const int n = CellAt(event->position().toPoint());
+  if (!CarriesEraser(event->mimeData()) || n < 0) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  emit eraserDropped(n);
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,330 @@
+#include "ui/logicgrid/logic_grid_window.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/logicgrid/blocks.h"
+#include "core/session/logic_events.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "ui/shell.h"
+
+namespace qm::ui {
+
+namespace {
+
+const char* const kRowLabelNames[5] = {"NAMES", "HCLOTHES", "HAges", "HHeights", "HWeights"};
+// By block column: POSITION, then the categories from the last one in play down to CLOTHES.
+const char* const kColumnLabelNames[5] = {"vposition", "vweights", "vheights", "vages", "vclothes"};
+const char* const kAnswerNames[5] = {"A_Names", "A_Clothes", "a_ages", "A_Heights", "A_Weights"};
+constexpr int kMargin = 10;
+
+QFont Bold(QFont f, int pointSize) {
+  f.setPointSize(pointSize);
+  f.setBold(true);
+  return f;
+}
+
+template <typename W>
+W* Named(W* w, const QString& name, const QFont& font) {
+  w->setObjectName(name);
+  w->setFont(font);
+  return w;
+}
+
+QLineEdit* AnswerBox(QWidget* parent, const QString& name, const QFont& font) {
+  auto* box = Named(new QLineEdit(parent), name, font);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setAlignment(Qt::AlignCenter);
+  box->setStyleSheet(QStringLiteral(
+      "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0; }"));
+  return box;
+}
+
+// A long value is written smaller rather than cut off, down to a size still readable.
+void ShrinkToFit(QLineEdit* box, const QFont& font) {
+  QFont f = font;
+  const int room = box->width() - 4;
+  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(box->text()) > room) {
+    f.setPointSize(f.pointSize() - 1);
+  }
+  if (f != box->font()) box->setFont(f);
+}
+
+// Widgets one above the other at their natural heights, the group centred in `area`.
+void StackCentred(const QRect& area, std::initializer_list<QWidget*> widgets) {
+  int height = 0;
+  for (QWidget* w : widgets) height += w->sizeHint().height() + 2;
+  int y = area.top() + (area.height() - height) / 2;
+  for (QWidget* w : widgets) {
+    const int h = w->sizeHint().height();
+    const int width = std::min({area.width(), w->maximumWidth(), w->sizeHint().width()});
+    w->setGeometry(area.left() + (area.width() - width) / 2, y, width, h);
+    y += h + 2;
+  }
+}
+
+}  // namespace
+
+LogicGridWindow::LogicGridWindow(Shell& shell)
+    : GameWindow(shell, WindowId::LogicGrid, "LogicGrid") {
+  setObjectName(QStringLiteral("LogicGrid"));
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  board_ = new QWidget;
+  board_->setObjectName(QStringLiteral("Board"));
+  SetBackground(board_, kDarkGrey);
+  SetBackground(scroll_->viewport(), kDarkGrey);
+  QPalette white = board_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  board_->setPalette(white);
+  const QFont labelFont = Bold(font(), 9);
+  const QFont smallFont = Bold(font(), 8);
+
+  grid_ = new CellGridWidget(board_);
+  for (int r = 0; r < 5; ++r) {
+    rowTitles_[r] = Named(new TurnedLabel(board_), QStringLiteral("VLabel_%1").arg(r), labelFont);
+    for (int i = 0; i < 5; ++i) {
+      auto* label = Named(new QLabel(board_),
+                          QStringLiteral("%1_%2").arg(QLatin1String(kRowLabelNames[r])).arg(i),
+                          labelFont);
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      rowLabels_[r][i] = label;
+    }
+  }
+  for (int c = 0; c < 5; ++c) {
+    columnTitles_[c] = Named(new QLabel(board_), QStringLiteral("Htitle_%1").arg(c), labelFont);
+    columnTitles_[c]->setAlignment(Qt::AlignCenter);
+    for (int x = 0; x < 5; ++x) {
+      columnLabels_[c][x] = Named(
+          new TurnedLabel(board_),
+          QStringLiteral("%1_%2").arg(QLatin1String(kColumnLabelNames[c])).arg(x), smallFont);
+    }
+  }
+  captions_.Bind(columnTitles_[0], "Htitle_0");
+  for (int i = 0; i < 5; ++i) {
+    positions_[i] = Named(new QLabel(board_), QStringLiteral("POSITION_%1").arg(i), labelFont);
+    positions_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  }
+  BuildCorner(board_);
+  scroll_->setWidget(board_);
+  setCentralWidget(scroll_);
+
+  connect(grid_, &CellGridWidget::clicked, this, [this](int cell, bool yes) {
+    shell_.Run([cell, yes](Game& g) { session::LogicClick(g, cell, yes); });
+  });
+  connect(grid_, &CellGridWidget::eraserDropped, this, [this](int cell) {
+    // Let the drag finish before the game reacts.
+    QTimer::singleShot(0, &shell_, [shell = &shell_, cell] {
+      shell->Run([cell](Game& g) { session::EraseBlock(g, cell); });
+    });
+  });
+  BuildMenus();
+  Place();
+}
+
+void LogicGridWindow::BuildCorner(QWidget* board) {
+  const QFont labelFont = Bold(font(), 9);
+  const QFont smallFont = Bold(font(), 8);
+  answerFont_ = font();
+  answerFont_.setPointSize(8);
+  for (int c = 0; c < 5; ++c) {
+    answerTitles_[c] = Named(new QLabel(board), QStringLiteral("Htitle_%1").arg(5 + c), smallFont);
+    answerTitles_[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < 5; ++i) {
+      answers_[c][i] = AnswerBox(
+          board, QStringLiteral("%1_%2").arg(QLatin1String(kAnswerNames[c])).arg(i), answerFont_);
+    }
+  }
+  for (int i = 0; i < 5; ++i) {
+    answerPositions_[i] =
+        Named(new QLabel(board), QStringLiteral("Htitle_%1").arg(10 + i), smallFont);
+    answerPositions_[i]->setAlignment(Qt::AlignCenter);
+  }
+  moveLabel_ = captions_.Bind(Named(new QLabel(board), QString(), labelFont), "MoveLabel");
+  moveLabel_->setAlignment(Qt::AlignCenter);
+  clickNo_ = ReadOnlyBox(board, "Click_no", 11);
+  clickNo_->setAlignment(Qt::AlignCenter);
+  clickNo_->setFixedWidth(clickNo_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+  level_ = Named(new QLabel(board), QStringLiteral("Level"), Bold(font(), 10));
+  level_->setAlignment(Qt::AlignCenter);
+  elapsed_ = ReadOnlyBox(board, "Elapsed", 12);
+  elapsed_->setAlignment(Qt::AlignCenter);
+  elapsed_->setFixedWidth(elapsed_->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
+  eraser_ = new EraserLabel(grid_->cellSize() + 8, board);
+  clearHelp_ = captions_.Bind(Named(new QLabel(board), QString(), smallFont), "Clear_help");
+  clearHelp_->setWordWrap(true);
+  clearHelp_->setStyleSheet(QStringLiteral("background: #FFFF80; color: black; padding: 3px;"));
+}
+
+void LogicGridWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  AddPlayFileMenu({session::LogicNewGame, session::ReplayLogicGrid, session::ReplayWithoutLogicGrid,
+                   session::LogicGiveUp},
+                  {"MnuPrtc", "MnuPrtg"});
+  AddScoreMenu("MnuScores", Command("MnuScore", session::LogicScoreCheck));
+  QMenu* undo = captions_.Menu(bar, "MnuUndoMenu");
+  undo->addAction(Command("MnuUndo", session::UndoLastMove, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+  undo->addAction(Command("MnuUndoM", session::UndoMultipleMoves));
+  undo->addAction(Command("MnuGoBack", session::GoBackToMove));
+  bar->addAction(Command("MnuClrBlk", session::ShowEraser));
+  bar->addAction(Command("MnuHint", session::LogicHint));
+  bar->addAction(Command("MnuPause", session::LogicPause));
+  AddHelpMenu("MnuHelp", "MnuHowPLay", "MnuAbout", Command("MnuIntro", session::LogicIntro));
+}
+
+void LogicGridWindow::Refresh(const Game& g) {
+  const LogicGridState& logic = g.logic;
+  const int n = g.NumCategories;
+  grid_->Show(logic, n);
+  // A label stands for cells: it is shown while they are in play.
+  auto inPlay = [&](int blockRow, int blockColumn, int offset) {
+    const int base = logicgrid::BlockBase(blockRow, blockColumn);
+    return base >= 0 && logic.grid.cells[base + offset].shown;
+  };
+  auto category = [n](int blockColumn) {
+    const int c = logicgrid::ColumnCategory(blockColumn, n);
+    return c >= 0 && c < kMaxCategories ? c : -1;
+  };
+  for (int r = 0; r < 5; ++r) {
+    rowTitles_[r]->setText(Q(logic.categoryTitles[r]));
+    rowTitles_[r]->setVisible(inPlay(r, 0, 0));
+    for (int i = 0; i < 5; ++i) {
+      rowLabels_[r][i]->setText(Q(logic.rowLabels[r][i]));
+      rowLabels_[r][i]->setVisible(inPlay(r, 0, 5 * i));
+    }
+  }
+  for (int c = 0; c < 5; ++c) {
+    const int cat = category(c);
+    if (c > 0) columnTitles_[c]->setText(cat < 0 ? QString() : Q(logic.categoryTitles[cat]));
+    columnTitles_[c]->setVisible(inPlay(0, c, 0));
+    for (int x = 0; x < 5; ++x) {
+      QString text;
+      if (c == 0) {
+        text = Q(logic.positionTexts[x]);
+      } else if (cat >= 0) {
+        text = Q(logic.columnLabels[cat][x]);
+      }
+      columnLabels_[c][x]->setText(text);
+      columnLabels_[c][x]->setVisible(inPlay(0, c, x) && (c > 0 || !logic.positionsShown));
+    }
+  }
+  for (int i = 0; i < 5; ++i) {
+    positions_[i]->setText(Q(logic.positionTexts[i]));
+    positions_[i]->setVisible(inPlay(0, 0, i) && logic.positionsShown);
+    answerPositions_[i]->setText(Q(logic.positionTexts[i]));
+    answerPositions_[i]->setVisible(inPlay(0, 0, i));
+  }
+  for (int c = 0; c < 5; ++c) {
+    answerTitles_[c]->setText(Q(logic.categoryTitles[c]));
+    answerTitles_[c]->setVisible(inPlay(c, 0, 0));
+    for (int i = 0; i < 5; ++i) {
+      answers_[c][i]->setText(Q(logic.grid.answers[c][i]));
+      answers_[c][i]->setToolTip(answers_[c][i]->text());
+      answers_[c][i]->setVisible(inPlay(c, 0, i));
+    }
+  }
+  clickNo_->setText(QString::number(logic.clickNo));
+  level_->setText(Q(LevelCaption(g.CurLevel)));
+  elapsed_->setText(Q(logic.elapsed));
+  elapsed_->setVisible(logic.elapsedVisible);
+  eraser_->setVisible(logic.eraserVisible);
+  clearHelp_->setVisible(logic.eraserHelpVisible);
+  Place();
+}
+
+void LogicGridWindow::Place() {
+  const int s = grid_->cellSize();
+  const int titleWidth = rowTitles_[0]->sizeHint().width();
+  const int titleHeight = columnTitles_[0]->sizeHint().height();
+  int rowWidth = 4 * s;
+  for (const auto& row : rowLabels_)
+    for (QLabel* label : row)
+      rowWidth = std::max(rowWidth, label->fontMetrics().horizontalAdvance(label->text()) + 8);
+  int headHeight = 3 * s;
+  for (const auto& column : columnLabels_)
+    for (TurnedLabel* label : column) headHeight = std::max(headHeight, label->TextLength());
+
+  const QPoint origin(kMargin + titleWidth + rowWidth + 4, kMargin + titleHeight + headHeight + 2);
+  grid_->move(origin);
+  board_->setFixedSize(origin.x() + grid_->width() + kMargin,
+                       origin.y() + grid_->height() + kMargin);
+  auto area = [&](int r, int c) { return grid_->BlockArea(r, c).translated(origin); };
+
+  for (int r = 0; r < 5; ++r) {
+    rowTitles_[r]->setGeometry(kMargin, area(r, 0).top(), titleWidth, 5 * s);
+    for (int i = 0; i < 5; ++i)
+      rowLabels_[r][i]->setGeometry(kMargin + titleWidth, area(r, 0).top() + i * s, rowWidth, s);
+  }
+  for (int c = 0; c < 5; ++c) {
+    columnTitles_[c]->setGeometry(area(0, c).left(), kMargin, 5 * s, titleHeight);
+    for (int x = 0; x < 5; ++x) {
+      const QRect heading(area(0, c).left() + x * s, kMargin + titleHeight, s, headHeight);
+      columnLabels_[c][x]->setGeometry(heading);
+      if (c == 0) positions_[x]->setGeometry(heading);
+    }
+  }
+
+  // The corner under the staircase: the move counter, the level and the clock, the eraser,
+  // and the answer grid level with the last block row.
+  StackCentred(area(1, 4), {moveLabel_, clickNo_});
+  StackCentred(area(2, 3).united(area(2, 4)), {level_, elapsed_});
+  const QRect band = area(3, 2).united(area(3, 4));
+  eraser_->setGeometry(QRect(band.topLeft() + QPoint(0, 4), eraser_->sizeHint()));
+  const int helpLeft = eraser_->geometry().right() + 6;
+  const int helpWidth = band.right() + 1 - helpLeft;
+  clearHelp_->setGeometry(helpLeft, band.top() + 4, helpWidth,
+                          clearHelp_->heightForWidth(helpWidth));
+  // The answer grid under the blocks of the last columns, its captions beside it where the
+  // staircase leaves a block free.
+  const QRect answers = area(4, 2).united(area(4, 4));
+  const int boxWidth = answers.width() / 5;
+  for (int i = 0; i < 5; ++i) {
+    answerPositions_[i]->setGeometry(answers.left() + i * boxWidth, band.bottom() + 1 - s,
+                                     boxWidth - 2, s);
+  }
+  for (int c = 0; c < 5; ++c) {
+    answerTitles_[c]->setGeometry(area(4, 1).left(), answers.top() + c * s, 5 * s - 4, s);
+    for (int i = 0; i < 5; ++i) {
+      answers_[c][i]->setGeometry(answers.left() + i * boxWidth, answers.top() + c * s + 1,
+                                  boxWidth - 2, s - 2);
+      ShrinkToFit(answers_[c][i], answerFont_);
+    }
+  }
+}
+
+void LogicGridWindow::FitToScreen() {
+  const QRect screenArea = screen()->availableGeometry();
+  // Room for the frame and title bar the window manager adds.
+  const QSize room = screenArea.size() - QSize(16, 48);
+  QSize want(board_->width(), board_->height() + menuBar()->sizeHint().height());
+  // A board that does not fit scrolls, and the scroll bar takes room of its own.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (want.width() > room.width()) want.rheight() += bar;
+  if (want.height() > room.height()) want.rwidth() += bar;
+  resize(want.boundedTo(room));
+  fitted_ = board_->size();
+  if (!placedOnScreen_) {
+    placer_.Place([screenArea] { return screenArea.topLeft(); });
+    placedOnScreen_ = true;
+  }
+}
+
+void LogicGridWindow::showEvent(QShowEvent* event) {
+  if (board_->size() != fitted_) FitToScreen();
+  GameWindow::showEvent(event);
+}
+
+void LogicGridWindow::OnMinimised(bool minimised) {
+  shell_.Run([minimised](Game& g) {
+    session::LogicWindowResized(g, WindowId::LogicGrid, minimised);
+  });
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,61 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <array>
+
+#include "ui/game_window.h"
+#include "ui/logicgrid/cell_grid.h"
+#include "ui/logicgrid/eraser.h"
+#include "ui/logicgrid/frame_placer.h"
+#include "ui/logicgrid/turned_label.h"
+
+namespace qm::ui {
+
+// "QUILLMERE - LOGIC GRID": the staircase of blocks with the values of their rows and
+// columns, the small answer grid in the corner under it, the move counter, the level, the
+// clock and the eraser.
+class LogicGridWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit LogicGridWindow(Shell& shell);
+
+  CellGridWidget* grid() const { return grid_; }
+
+ protected:
+  void Refresh(const Game& g) override;
+  void OnMinimised(bool minimised) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildCorner(QWidget* board);
+  // Puts every part of the board in its place around the grid, sized for the texts shown.
+  void Place();
+  // The window as large as the board, within the screen.
+  void FitToScreen();
+
+  QScrollArea* scroll_;
+  QWidget* board_;
+  CellGridWidget* grid_;
+  std::array<TurnedLabel*, 5> rowTitles_{};                 // [block row]
+  std::array<std::array<QLabel*, 5>, 5> rowLabels_{};       // [block row][row]
+  std::array<QLabel*, 5> columnTitles_{};                   // [block column]
+  std::array<std::array<TurnedLabel*, 5>, 5> columnLabels_{};  // [block column][column]
+  std::array<QLabel*, 5> positions_{};                      // upright over the position blocks
+  std::array<QLabel*, 5> answerTitles_{};                   // [category]
+  std::array<QLabel*, 5> answerPositions_{};                // [position]
+  std::array<std::array<QLineEdit*, 5>, 5> answers_{};      // [category][position]
+  QLabel* moveLabel_;
+  QLineEdit* clickNo_;
+  QLabel* level_;
+  QLineEdit* elapsed_;
+  EraserLabel* eraser_;
+  QLabel* clearHelp_;
+  QFont answerFont_;
+  QSize fitted_;  // the board size the window was last fitted to
+  FramePlacer placer_{this};
+  bool placedOnScreen_ = false;
+};
+
+}  // namespace qm::ui

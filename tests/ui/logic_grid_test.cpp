@@ -1,0 +1,533 @@
+// The logic grid window and the clues window as a player uses them: real mouse clicks on
+// painted cells, the eraser dropped on a block, the menus, and the layout on the screen.
+#include <QAccessible>
+#include <QAction>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/generator/generate.h"
+#include "core/logicgrid/blocks.h"
+#include "core/session/options.h"
+#include "core/session/players.h"
+#include "ui/logicgrid/eraser.h"
+#include "ui/logicgrid/logic_grid_window.h"
+#include "ui/logicgrid/turned_label.h"
+#include "ui/play/spot_label.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+using qm::logicgrid::BlockBase;
+
+namespace {
+
+const char* const kAnswerNames[5] = {"A_Names", "A_Clothes", "a_ages", "A_Heights", "A_Weights"};
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Cell (row, column) of block (blockRow, blockColumn).
+int CellOf(int blockRow, int blockColumn, int row, int column) {
+  return BlockBase(blockRow, blockColumn) + 5 * row + column;
+}
+
+// Signed in, with a puzzle from the built-in data to be played on the logic grid.
+struct OnTheGrid : qm::test::UiWorld {
+  OnTheGrid() {
+    shell.Start();
+    shell.Run([](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGridClick(g, 1);
+      qm::session::OptionsGenerate(g);
+    });
+    messages.clear();
+  }
+  qm::ui::LogicGridWindow* window() {
+    return static_cast<qm::ui::LogicGridWindow*>(shell.Window(WindowId::LogicGrid));
+  }
+  qm::ui::CellGridWidget* grid() { return window()->grid(); }
+  void Click(int cell, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(grid(), button, {}, grid()->CellRect(cell).center());
+  }
+  QString Answer(int category, int position) {
+    return Find<QLineEdit>(WindowId::LogicGrid,
+                           QString("%1_%2").arg(kAnswerNames[category]).arg(position))->text();
+  }
+  // The play window's answer cell, where the game decides completion.
+  QString PlayAnswer(int category, int position) {
+    return QString::fromStdString(game().play.answers[category][position]);
+  }
+  QString ClickNo() { return Find<QLineEdit>(WindowId::LogicGrid, "Click_no")->text(); }
+  void Trigger(const char* action) { Find<QAction>(WindowId::LogicGrid, action)->trigger(); }
+  // The row of a block row's category that holds `value`.
+  int RowOf(int category, const std::string& value) {
+    for (int y = 0; y < 5; ++y) {
+      if (game().logic.rowLabels[category][y] == value) return y;
+    }
+    return -1;
+  }
+  bool Said(const std::string& title) {
+    for (const auto& m : messages)
+      if (m.title == title) return true;
+    return false;
+  }
+};
+
+// The mark a cell shows to assistive tools: "Y", "N" or "".
+QString MarkOf(qm::ui::CellGridWidget* grid, int cell) {
+  return qm::ui::CellGridWidget::MarkText(grid->cell(cell).caption);
+}
+
+// Sends what a drag of `mime` onto `cell` delivers; whether the grid took the drop.
+bool DropOnCell(qm::ui::CellGridWidget* grid, QMimeData* mime, const QPoint& at) {
+  QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid, &enter);
+  QDragMoveEvent move(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid, &drop);
+  Settle();
+  return drop.isAccepted();
+}
+
+// Records the regions the grid paints.
+struct PaintSpy : QObject {
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+}  // namespace
+
+class LogicGridTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each click is one move on the cell under the mouse: left cycles the Yes shades, right
+  // the No shades, any other button counts as left.
+  void clicksCycleTheCellUnderTheMouse_data() {
+    QTest::addColumn<QList<int>>("buttons");  // Qt::MouseButton values
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("state");
+    const int left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
+    QTest::newRow("left") << QList<int>{left} << "Y" << int(qm::CellState::PaleYes);
+    QTest::newRow("left twice") << QList<int>{left, left} << "Y" << int(qm::CellState::DeepYes);
+    QTest::newRow("left thrice") << QList<int>{left, left, left} << "" << int(qm::CellState::Empty);
+    QTest::newRow("right") << QList<int>{right} << "N" << int(qm::CellState::PaleNo);
+    QTest::newRow("right twice") << QList<int>{right, right} << "N" << int(qm::CellState::DeepNo);
+    QTest::newRow("right thrice") << QList<int>{right, right, right} << ""
+                                  << int(qm::CellState::Empty);
+    QTest::newRow("middle") << QList<int>{middle} << "Y" << int(qm::CellState::PaleYes);
+    QTest::newRow("right then left") << QList<int>{right, left} << "Y"
+                                     << int(qm::CellState::PaleYes);
+  }
+  void clicksCycleTheCellUnderTheMouse() {
+    QFETCH(QList<int>, buttons);
+    QFETCH(QString, mark);
+    QFETCH(int, state);
+    OnTheGrid w;
+    QVERIFY(w.window()->isVisible());
+    const int cell = CellOf(qm::kNames, 1, 1, 2);  // OSCAR with the third weight
+    for (int b : buttons) w.Click(cell, Qt::MouseButton(b));
+    QCOMPARE(MarkOf(w.grid(), cell), mark);
+    QCOMPARE(int(w.grid()->cell(cell).state), state);
+    QCOMPARE(w.ClickNo(), QString::number(buttons.size() + 1));
+    // The painted shade is the state's.
+    static const QRgb shades[5] = {0xC0C0C0, 0xFF8080, 0xFFC0C0, 0x80FF80, 0xC0FFC0};
+    const QImage image = w.grid()->grab().toImage();
+    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(2, 2);
+    QCOMPARE(image.pixel(corner * image.devicePixelRatio()) & 0xFFFFFF, shades[state]);
+  }
+
+  // A click repaints the cells it changed and leaves the others alone.
+  void aClickRepaintsOnlyTheCellsItChanged() {
+    OnTheGrid w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+    Settle();
+    PaintSpy spy;
+    w.grid()->installEventFilter(&spy);
+    const int cell = CellOf(qm::kClothes, 2, 3, 1);
+    w.Click(cell);
+    Settle();
+    QVERIFY(spy.painted.intersects(w.grid()->CellRect(cell)));
+    // The Nos the Yes put in its row and column are repainted, a cell elsewhere is not.
+    QVERIFY(spy.painted.intersects(w.grid()->CellRect(CellOf(qm::kClothes, 2, 3, 4))));
+    QVERIFY(!spy.painted.intersects(w.grid()->CellRect(CellOf(qm::kClothes, 2, 2, 2))));
+    QVERIFY(!spy.painted.intersects(w.grid()->CellRect(CellOf(qm::kNames, 0, 0, 0))));
+  }
+
+  // A Yes in a position block writes the answer into both answer grids and marks the rest of
+  // its row and column No; undo takes it back.
+  void yesOnAPositionWritesTheAnswerAndUndoTakesItBack() {
+    OnTheGrid w;
+    const int cell = CellOf(qm::kNames, 0, 2, 3);  // KESSIA at position 4
+    w.Click(cell);
+    QCOMPARE(w.Answer(qm::kNames, 3), QString("KESSIA"));
+    QCOMPARE(w.PlayAnswer(qm::kNames, 3), QString("KESSIA"));
+    for (int k = 0; k < 5; ++k) {
+      if (k == 3) continue;
+      QCOMPARE(MarkOf(w.grid(), CellOf(qm::kNames, 0, 2, k)), QString("N"));
+      QCOMPARE(MarkOf(w.grid(), CellOf(qm::kNames, 0, k == 2 ? 3 : k, 3)), QString("N"));
+    }
+    QCOMPARE(w.ClickNo(), QString("2"));
+
+    w.Trigger("MnuUndo");
+    QCOMPARE(MarkOf(w.grid(), cell), QString());
+    QCOMPARE(MarkOf(w.grid(), CellOf(qm::kNames, 0, 2, 0)), QString());
+    QCOMPARE(w.Answer(qm::kNames, 3), QString());
+    QCOMPARE(w.PlayAnswer(qm::kNames, 3), QString());
+    QCOMPARE(w.ClickNo(), QString("1"));
+  }
+
+  // The three undo commands rebuild the grid from the first moves; the counts come from the
+  // input box.
+  void undoCommandsReplayTheFirstMoves_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("movesLeft");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("undo last move") << "MnuUndo" << "" << 2 << "";
+    QTest::newRow("undo two moves") << "MnuUndoM" << "2" << 1 << "";
+    QTest::newRow("undo too many") << "MnuUndoM" << "4" << 3 << "Can't go back that many moves";
+    QTest::newRow("go back to move 1") << "MnuGoBack" << "1" << 0 << "";
+    QTest::newRow("go back to move 3") << "MnuGoBack" << "3" << 2 << "";
+    QTest::newRow("go back to a move not made") << "MnuGoBack" << "4" << 3 << "Not a valid move";
+  }
+  void undoCommandsReplayTheFirstMoves() {
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(int, movesLeft);
+    QFETCH(QString, message);
+    OnTheGrid w;
+    w.shell.inputHook = [&](const std::string&, const std::string&) { return typed.toStdString(); };
+    const int moves[3] = {CellOf(qm::kNames, 0, 2, 3), CellOf(qm::kNames, 1, 0, 0),
+                          CellOf(qm::kAges, 1, 4, 4)};
+    w.Click(moves[0]);
+    w.Click(moves[1]);
+    w.Click(moves[2], Qt::RightButton);
+    w.Trigger(action.toLatin1().constData());
+    QCOMPARE(w.ClickNo(), QString::number(movesLeft + 1));
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(MarkOf(w.grid(), moves[k]),
+               k >= movesLeft ? QString() : k == 2 ? QString("N") : QString("Y"));
+    }
+    QCOMPARE(w.Answer(qm::kNames, 3), movesLeft >= 1 ? QString("KESSIA") : QString());
+    QCOMPARE(w.PlayAnswer(qm::kNames, 3), movesLeft >= 1 ? QString("KESSIA") : QString());
+    const bool told = !w.messages.empty() && w.messages.back().text == message.toStdString();
+    QCOMPARE(told, !message.isEmpty());
+  }
+
+  // "Clear Block" brings out the eraser; dropped on a cell it empties that cell's block and
+  // its answers, and is no move.
+  void eraserDroppedOnABlockClearsIt() {
+    OnTheGrid w;
+    w.Click(CellOf(qm::kNames, 0, 2, 3));
+    w.Click(CellOf(qm::kNames, 1, 0, 0));
+    auto* eraser = w.Find<QLabel>(WindowId::LogicGrid, "Eraser");
+    auto* help = w.Find<QLabel>(WindowId::LogicGrid, "Clear_help");
+    QVERIFY(!eraser->isVisible());
+    w.Trigger("MnuClrBlk");
+    QVERIFY(eraser->isVisible());
+    QVERIFY(help->isVisible());
+
+    // Only the eraser is taken, and only over a cell.
+    QMimeData spot;
+    spot.setData(QLatin1String(qm::ui::kSpotMime), "NAMES_0");
+    const QPoint onCell = w.grid()->CellRect(CellOf(qm::kNames, 0, 4, 4)).center();
+    QVERIFY(!DropOnCell(w.grid(), &spot, onCell));
+    std::unique_ptr<QMimeData> mime(qm::ui::EraserMime());
+    const QPoint inGap = w.grid()->BlockArea(0, 0).topRight() + QPoint(2, 0);
+    QVERIFY(!DropOnCell(w.grid(), mime.get(), inGap));
+    QCOMPARE(w.Answer(qm::kNames, 3), QString("KESSIA"));
+
+    QVERIFY(DropOnCell(w.grid(), mime.get(), onCell));
+    for (int k = 0; k < 25; ++k) QCOMPARE(MarkOf(w.grid(), k), QString());
+    QCOMPARE(w.Answer(qm::kNames, 3), QString());
+    QCOMPARE(w.PlayAnswer(qm::kNames, 3), QString());
+    QCOMPARE(MarkOf(w.grid(), CellOf(qm::kNames, 1, 0, 0)), QString("Y"));
+    QCOMPARE(w.ClickNo(), QString("3"));
+    QVERIFY(!help->isVisible());
+    QVERIFY(eraser->isVisible());
+  }
+
+  // Marking the solution in the position blocks fills the play window's answer cells, which
+  // find the puzzle solved.
+  void solvingOnThePositionBlocksSucceeds() {
+    OnTheGrid w;
+    const qm::Game& g = w.game();
+    for (int c = 0; c < 5; ++c) {
+      for (int i = 0; i < 5; ++i) {
+        QVERIFY(!w.Said("SUCCESS!"));
+        const int row = w.RowOf(c, g.Solution[c][i]);
+        QVERIFY(row >= 0);
+        w.Click(CellOf(c, 0, row, i));
+        QCOMPARE(w.Answer(c, i), QString::fromStdString(g.Solution[c][i]));
+      }
+    }
+    QVERIFY(w.Said("SUCCESS!"));
+    QCOMPARE(g.CorrectCount, 25);
+    QVERIFY(!g.timerEnabled);
+  }
+
+  // Assistive tools find every cell in play by the values of its row and column, read its
+  // mark and press it.
+  void cellsAreReachableThroughAccessibility() {
+    OnTheGrid w;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.grid());
+    QVERIFY(grid);
+    QCOMPARE(grid->childCount(), 375);
+    QAccessibleInterface* kessia = nullptr;
+    QAccessibleInterface* oscar = nullptr;
+    for (int i = 0; i < grid->childCount(); ++i) {
+      QAccessibleInterface* cell = grid->child(i);
+      QCOMPARE(grid->indexOfChild(cell), i);
+      if (cell->text(QAccessible::Name) == "KESSIA / 4") kessia = cell;
+      if (cell->text(QAccessible::Name) == "OSCAR / 75") oscar = cell;
+    }
+    QVERIFY(kessia && oscar);
+    QCOMPARE(kessia->parent(), grid);
+    const QRect rect = w.grid()->CellRect(CellOf(qm::kNames, 0, 2, 3));
+    QCOMPARE(kessia->rect(), QRect(w.grid()->mapToGlobal(rect.topLeft()), rect.size()));
+    QCOMPARE(grid->childAt(kessia->rect().center().x(), kessia->rect().center().y()), kessia);
+
+    kessia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(kessia->text(QAccessible::Value), QString("Y"));
+    QCOMPARE(w.Answer(qm::kNames, 3), QString("KESSIA"));
+    oscar->actionInterface()->doAction(QStringLiteral("No"));
+    QCOMPARE(oscar->text(QAccessible::Value), QString("N"));
+    QCOMPARE(w.ClickNo(), QString("3"));
+  }
+
+  // A smaller puzzle shows only its blocks, rows and columns; the rest can't be clicked and
+  // its labels and answer boxes are hidden.
+  void onlyCellsInPlayAreShownAndClickable_data() {
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<int>("cellsInPlay");
+    QTest::newRow("5 x 5") << 5 << 5 << 375;
+    QTest::newRow("4 categories") << 4 << 5 << 250;
+    QTest::newRow("3 categories, 4 positions") << 3 << 4 << 96;
+  }
+  void onlyCellsInPlayAreShownAndClickable() {
+    QFETCH(int, categories);
+    QFETCH(int, positions);
+    QFETCH(int, cellsInPlay);
+    OnTheGrid w;
+    w.shell.Run([&](qm::Game& g) {
+      g.NumCategories = categories;
+      g.NumPositions = positions;
+      qm::generator::FitPlayWindows(g);
+    });
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.grid())->childCount(), cellsInPlay);
+    auto shown = [&](const QString& name) {
+      QWidget* widget = w.Find<QWidget>(WindowId::LogicGrid, name);
+      return widget && widget->isVisible();
+    };
+    const int lastPosition = positions - 1;
+    QVERIFY(shown(QString("NAMES_%1").arg(lastPosition)));
+    QCOMPARE(shown("NAMES_4"), positions == 5);
+    QCOMPARE(shown("A_Names_4"), positions == 5);
+    QCOMPARE(shown("HWeights_0"), categories == 5);
+    QCOMPARE(shown("A_Weights_0"), categories == 5);
+    QCOMPARE(shown("vclothes_0"), categories == 5);  // block column 4
+    QVERIFY(shown(QString("vweights_%1").arg(lastPosition)));  // block column 1
+
+    // A click beside the puzzle's last position, or in a block out of play, is no move.
+    w.Click(CellOf(qm::kNames, 0, 0, 4));
+    w.Click(CellOf(qm::kWeights, 0, 0, 0));
+    const int expected = 1 + (positions == 5 ? 1 : 0) + (categories == 5 ? 1 : 0);
+    QCOMPARE(w.ClickNo(), QString::number(expected));
+  }
+
+  // The menu entries reach their commands.
+  void menuEntriesRunTheirCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("yes");        // the answer to a question the command asks
+    QTest::addColumn<QString>("title");   // of the last message box, "" for none
+    QTest::addColumn<QList<int>>("shown");  // windows shown afterwards
+    QTest::addColumn<QList<int>>("hidden");
+    const int grid = int(WindowId::LogicGrid), clues = int(WindowId::CluesWin);
+    const QList<int> both{grid, clues};
+    QTest::newRow("New Game") << "MnuNew" << false << ""
+                              << QList<int>{int(WindowId::NewPuzzle)} << both;
+    QTest::newRow("Replay current game") << "MnuReplay" << false << "Solve the Puzzle!" << both
+                                         << QList<int>{};
+    QTest::newRow("Replay without the grid") << "MnuLogic" << false << "Solve the Puzzle!"
+                                             << QList<int>{int(WindowId::Puzzle)} << both;
+    QTest::newRow("Giveup") << "MnuGiveup" << true << "Give-up" << both << QList<int>{};
+    QTest::newRow("Current Score") << "MnuScore" << true << "Score" << both << QList<int>{};
+    QTest::newRow("Hint") << "MnuHint" << true << "Quillmere" << both << QList<int>{};
+    QTest::newRow("Pause") << "MnuPause" << false << "Quillmere" << both << QList<int>{};
+    QTest::newRow("Intro") << "MnuIntro" << false << "Solve the Puzzle!" << both << QList<int>{};
+    QTest::newRow("Hall of Fame") << "MnuFame" << false << ""
+                                  << QList<int>{int(WindowId::HallofFame)} << QList<int>{};
+    QTest::newRow("Statistics") << "MnuStat" << false << ""
+                                << QList<int>{int(WindowId::Statistics)} << QList<int>{};
+    QTest::newRow("Exit") << "MnuExit" << false << "" << QList<int>{} << both;
+  }
+  void menuEntriesRunTheirCommands() {
+    QFETCH(QString, action);
+    QFETCH(bool, yes);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, shown);
+    QFETCH(QList<int>, hidden);
+    OnTheGrid w;
+    if (yes) w.answers = {qm::Answer::Yes};
+    w.Trigger(action.toLatin1().constData());
+    QCOMPARE(w.messages.empty() ? QString() : QString::fromStdString(w.messages.back().title),
+             title);
+    for (int id : shown) QVERIFY2(w.shell.Window(WindowId(id))->isVisible(), qPrintable(action));
+    for (int id : hidden) QVERIFY2(!w.shell.Window(WindowId(id))->isVisible(), qPrintable(action));
+    if (action == "MnuGiveup") {
+      QCOMPARE(w.Answer(qm::kAges, 2), QString::fromStdString(w.game().Solution[qm::kAges][2]));
+    }
+  }
+
+  // Entries for parts still to come are there but disabled; the keys a player uses work.
+  void menusOfferTheDesignedShortcuts() {
+    OnTheGrid w;
+    for (const char* name : {"MnuSave", "MnuPrtc", "MnuPrtg"})
+      QVERIFY2(!w.Find<QAction>(WindowId::LogicGrid, name)->isEnabled(), name);
+    QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuHowPLay")->shortcut(),
+             QKeySequence(Qt::Key_F1));
+    w.Click(CellOf(qm::kNames, 0, 0, 0));
+    w.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.ClickNo(), QString("1"));
+    QCOMPARE(MarkOf(w.grid(), 0), QString());
+  }
+
+  // The play window's "Replay with Logic Grid" moves the game onto the grid and its clues.
+  void playWindowReplaysOnTheLogicGrid() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.shell.Run([](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGenerate(g);
+    });
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+    QVERIFY(!w.shell.Window(WindowId::LogicGrid)->isVisible());
+    auto* replay = w.Find<QAction>(WindowId::Puzzle, "MnuLogic");
+    QVERIFY(replay->isEnabled());
+    replay->trigger();
+    QVERIFY(!w.shell.Window(WindowId::Puzzle)->isVisible());
+    QVERIFY(w.shell.Window(WindowId::LogicGrid)->isVisible());
+    QVERIFY(w.shell.Window(WindowId::CluesWin)->isVisible());
+    const QString clues = w.Find<QPlainTextEdit>(WindowId::CluesWin, "Clue")->toPlainText();
+    QVERIFY(clues.startsWith("1. "));
+  }
+
+  // The clues window lists every clue, each followed by a blank line.
+  void cluesWindowListsEveryClue() {
+    OnTheGrid w;
+    auto* box = w.Find<QPlainTextEdit>(WindowId::CluesWin, "Clue");
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(w.shell.Window(WindowId::CluesWin)->windowTitle(), QString("QUILLMERE - CLUES"));
+    const QStringList lines = box->toPlainText().split('\n');
+    const int clues = w.game().play.clueMax + 1;
+    QCOMPARE(lines.size(), 2 * clues + 1);
+    for (int i = 0; i < clues; ++i) {
+      QCOMPARE(lines[2 * i], QString::fromStdString(w.game().ClueText[i]).trimmed());
+      QCOMPARE(lines[2 * i + 1], QString());
+    }
+  }
+
+  // Minimising either window stops the clock and hides its partner; restoring brings both
+  // back with the clock running.
+  void minimisingEitherWindowPausesTheGame_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("partner");
+    QTest::newRow("logic grid") << int(WindowId::LogicGrid) << int(WindowId::CluesWin);
+    QTest::newRow("clues") << int(WindowId::CluesWin) << int(WindowId::LogicGrid);
+  }
+  void minimisingEitherWindowPausesTheGame() {
+    QFETCH(int, window);
+    QFETCH(int, partner);
+    OnTheGrid w;
+    QWidget* win = w.shell.Window(WindowId(window));
+    QWidget* other = w.shell.Window(WindowId(partner));
+    QVERIFY(w.game().timerEnabled);
+    win->showMinimized();
+    Settle();
+    QVERIFY(!w.game().timerEnabled);
+    QVERIFY(!other->isVisible());
+    win->showNormal();
+    Settle();
+    QVERIFY(w.game().timerEnabled);
+    QVERIFY(other->isVisible());
+  }
+
+  // On the screen the window fits, or scrolls to every part; no label covers a cell and each
+  // shows its whole text; the clues window stands beside the grid (this test also runs at
+  // twice the size).
+  void layoutFitsTheScreenAndKeepsLabelsOffTheCells() {
+    OnTheGrid w;
+    w.Trigger("MnuClrBlk");  // the eraser and its help take their room too
+    w.answers = {qm::Answer::Yes};
+    w.Trigger("MnuGiveup");  // the solution fills the answer boxes
+    auto* window = w.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Settle();
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(screen.contains(window->frameGeometry()));
+
+    auto* scroll = window->findChild<QScrollArea*>();
+    QWidget* board = scroll->widget();
+    const QSize reach(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
+                      scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+    QVERIFY(reach.width() >= board->width() && reach.height() >= board->height());
+
+    QList<QRect> cells;
+    for (int n = 0; n < qm::kLogicCells; ++n) {
+      if (!w.grid()->cell(n).shown) continue;
+      cells << QRect(w.grid()->mapTo(board, w.grid()->CellRect(n).topLeft()),
+                     w.grid()->CellRect(n).size());
+    }
+    int checked = 0;
+    for (QWidget* part : board->findChildren<QWidget*>()) {
+      if (part == w.grid() || !part->isVisibleTo(window)) continue;
+      QVERIFY2(board->rect().contains(part->geometry()), qPrintable(part->objectName()));
+      for (const QRect& cell : cells) {
+        QVERIFY2(!part->geometry().intersects(cell), qPrintable(part->objectName()));
+      }
+      if (auto* label = qobject_cast<QLabel*>(part); label && label->pixmap().isNull()) {
+        const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QSize needed = label->fontMetrics()
+                     .boundingRect(label->contentsRect(), flags, label->text())
+                     .size();
+        QVERIFY2(label->contentsRect().width() >= needed.width() &&
+                     label->contentsRect().height() >= needed.height(),
+                 qPrintable(label->objectName() + " " + label->text()));
+      } else if (auto* turned = qobject_cast<qm::ui::TurnedLabel*>(part)) {
+        QVERIFY2(turned->height() >= turned->TextLength(), qPrintable(turned->text()));
+      } else if (auto* box = qobject_cast<QLineEdit*>(part)) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->width() - 4,
+                 qPrintable(box->objectName() + " " + box->text()));
+      }
+      ++checked;
+    }
+    QVERIFY(checked >= 100);  // titles, values, headings, answers, counter, clock, eraser
+
+    QWidget* clues = w.shell.Window(WindowId::CluesWin);
+    QVERIFY(clues->isVisible());
+    QVERIFY(screen.contains(clues->frameGeometry()));
+    QVERIFY(!clues->frameGeometry().intersects(window->frameGeometry()));
+    QVERIFY(clues->width() >= 160);
+  }
+};
+
+QTEST_MAIN(LogicGridTest)
+#include "logic_grid_test.moc"
