@@ -23,6 +23,11 @@
 #include "ui/players/hall_of_fame_window.h"
 #include "ui/players/player_options_window.h"
 #include "ui/players/statistics_window.h"
+#include "ui/library/create_puzzle_window.h"
+#include "ui/library/entry_windows.h"
+#include "ui/library/export_window.h"
+#include "ui/library/import_window.h"
+#include "ui/library/rename_window.h"
 
 namespace qm::ui {
 
@@ -51,6 +56,13 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<CluesWindow>(WindowId::CluesWin);
   Register<HallOfFameWindow>(WindowId::HallofFame);
   Register<StatisticsWindow>(WindowId::Statistics);
+  Register<CreatePuzzleWindow>(WindowId::CreatePuzzle);
+  Register<EnterCluesWindow>(WindowId::EnterClues);
+  Register<EnterIntroWindow>(WindowId::EnterIntro);
+  Register<EnterLogicWindow>(WindowId::EnterLogic);
+  Register<ImportWindow>(WindowId::ImportPuzzle);
+  Register<ExportWindow>(WindowId::ExportPuzzle);
+  Register<RenameWindow>(WindowId::RenamePuzzle);
 }
 
 GameWindow* Shell::Window(WindowId id) {

@@ -403,8 +403,8 @@ TEST(Headings, ValuesAreSortedAsTextWhateverTheirCase) {
   EXPECT_EQ(g.logic.columnTexts[kClothes][1], "BELT");
   EXPECT_EQ(g.play.columnHeadings[4], "5");
 
-  g.SetOrdered = false;  // no positions: the first category's values head the columns
-  g.entry.fields[kNames] = {"red", "Blue", "green", "", ""};
+  g.SetOrdered = false;  // no positions: the key category's values head the columns
+  g.KeyValues = {"red", "Blue", "green", "", ""};
   g.NumPositions = 3;
   logicgrid::FillChoicesAndHeadings(g);
   EXPECT_EQ(g.play.columnHeadings[1], "Blue");

@@ -70,7 +70,7 @@ TEST(StartUp, ReferenceFilesAreListedAndLeftAlone) {
   EXPECT_EQ(w.game.enterPlayer.box, "Alice");
 }
 
-TEST(StartUp, AnAuthoredPuzzleShowsItsDetailsButIsNotPlayedAsAStandardOne) {
+TEST(StartUp, AnAuthoredPuzzleShowsItsDetailsAndStandardHidesThem) {
   World w;
   for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat"}) test::CopyFixture(f, w.folder.path());
   session::StartUp(w.game);
@@ -79,9 +79,6 @@ TEST(StartUp, AnAuthoredPuzzleShowsItsDetailsButIsNotPlayedAsAStandardOne) {
   EXPECT_EQ(w.game.options.author, "Mira Tolland");
   EXPECT_EQ(w.game.options.levelRO, "3");
   EXPECT_FALSE(w.game.options.quickStartEnabled);
-  EXPECT_FALSE(session::CanGenerate(w.game));
-  session::OptionsGenerate(w.game);
-  EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
   session::ChoosePuzzleSet(w.game, 0);
   EXPECT_FALSE(w.game.options.setInfoVisible);
   EXPECT_TRUE(session::CanGenerate(w.game));

@@ -135,6 +135,68 @@ struct NewPuzzleState {
   bool renameEnabled = false;
 };
 
+// One logic snippet row of the clue-logic window, as its five boxes hold it.
+struct SnippetRow {
+  std::string objectA, isnot, apart, logic, objectB;
+  bool operator==(const SnippetRow&) const = default;
+};
+constexpr int kSnippetRows = 8;
+constexpr int kSetClues = 12;
+
+// The puzzle editor and its clue, introduction and clue-logic windows. The puzzle being
+// written keeps its own clues and introduction, apart from the game in play.
+struct EditorState {
+  std::string name;  // the name box
+  std::string author, email, website;
+  int level = 5;
+  bool random = false;
+  int positions = 5;
+  int categories = 5;
+  bool ordered = true;  // the answers have a set order
+  Row5 category{};      // category names, row by row
+  Grid5 answers{};      // [category][position]
+  std::array<bool, 5> columnShown{true, true, true, true, true};
+  std::array<bool, 5> rowShown{true, true, true, true, true};
+  std::array<std::string, kSetClues> clues{};
+  std::string intro;
+  bool changed = false;    // a field changed since the last open, save or new
+  bool nameTyped = false;  // a key was pressed in the name box since the last open or save
+  std::string prevName;    // the name when the last open finished
+  int number = 0;          // the library number of the puzzle open; 0 before its first save
+  bool exportEnabled = true;
+  bool nameEnabled = true;
+  // A control the core wants focused ("PuzzleName", "Category_2", "ObjectA_0", ...), and a
+  // counter that changes per request.
+  std::string focus;
+  int focusSerial = 0;
+  // The clue window.
+  int clueNo = 1;
+  // The clue-logic window.
+  int logicClueNo = 1;
+  bool logicSaved = true;
+  std::array<SnippetRow, kSnippetRows> snippets{};
+  std::vector<std::string> objectsA, objectsB;
+};
+
+// The export window.
+struct ExportState {
+  std::string filename;
+  bool diskette = false;
+};
+
+// The import window: the folder shown, its .puz files, the one chosen.
+struct ImportState {
+  std::string folder;
+  std::vector<std::string> files;
+  int selected = -1;
+};
+
+// The rename window.
+struct RenameState {
+  std::string puzzleName;
+  std::string newName;
+};
+
 struct EnterPlayerState {
   std::string box;
   std::vector<std::string> list;
@@ -174,8 +236,9 @@ struct Game {
   int NumPositions = 5;
   int NumCategories = 5;
   Row5 CategoryNames{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
-  bool SetOrdered = false;
+  bool SetOrdered = true;  // the puzzle has positions; a set may have none
   std::string KeyCategoryName;
+  Row5 KeyValues{};  // a set without positions: the key category's values, position by position
 
   // The hidden solution, [category][position].
   Grid5 Solution{};
@@ -198,15 +261,17 @@ struct Game {
   bool timerEnabled = false;  // the one-second game clock runs
   // Play on the logic grid comes with its window; until then games use the answer grid.
   bool logicGridAvailable = false;
-  // Likewise playing an authored puzzle from the library comes with the library's windows.
-  bool authoredPlayAvailable = false;
+  // Playing an authored puzzle from the library.
+  bool authoredPlayAvailable = true;
 
   // The level of the game in play, and of the next one the data entry window generates.
   int CurLevel = 1;
   int UseLogicGrid = 0;
   bool PlayingSet = false;
+  bool SetRandom = false;  // the chosen set's answers are shuffled for each game
   int CurSetRec = 0;
   int SetClueCount = 0;
+  std::array<std::string, kSetClues> SetClueTexts{};  // the chosen set's clues with text, as stored
   int QuickStartChoice = 0;
 
   // Player.
@@ -241,8 +306,11 @@ struct Game {
   std::array<bool, static_cast<int>(WindowId::kCount)> visible{};
   // Some window besides the player selection has been shown in this run.
   bool gameWindowShown = false;
-  std::array<bool, static_cast<int>(WindowId::kCount)> enabled{true, true, true, true, true,
-                                                               true, true, true, true};
+  std::array<bool, static_cast<int>(WindowId::kCount)> enabled = [] {
+    std::array<bool, static_cast<int>(WindowId::kCount)> all{};
+    all.fill(true);
+    return all;
+  }();
   DataEntryState entry;
   PlayWindowState play;
   LogicGridState logic;
@@ -251,6 +319,10 @@ struct Game {
   PlayerOptionsState playerOptions;
   HallOfFameState fame;
   StatisticsState stats;
+  EditorState editor;
+  ExportState exportWin;
+  ImportState importWin;
+  RenameState renameWin;
 };
 
 inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }

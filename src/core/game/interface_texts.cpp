@@ -16,6 +16,64 @@ void Put(Game& g, Entries entries) {
   for (const auto& [key, value] : entries) g.captions[key] = value;
 }
 
+// The puzzle library's windows: the editor, its entry windows, install, export and rename.
+const Entries kLibraryDesign = {
+    {"CreatePuzzle", "Quillmere - Create Puzzle"},
+    {"CreatePuzzle.NameLabel", "Puzzle Name:"},
+    {"CreatePuzzle.AuthorLabel", "Author:"},
+    {"CreatePuzzle.EmailLabel", "Author Email"},
+    {"CreatePuzzle.WebsiteLabel", "Website:"},
+    {"CreatePuzzle.LevelLabel", "Difficulty Level:"},
+    {"CreatePuzzle.RandomLabel", "Randomize:"},
+    {"CreatePuzzle.PositionsLabel", "# of Positions across::"},
+    {"CreatePuzzle.ByLabel", "By"},
+    {"CreatePuzzle.CategoriesLabel", "# of Categories Down: across::"},
+    {"CreatePuzzle.OrderLabel", "Answers have a set order"},
+    {"CreatePuzzle.AnswersLabel", "Answers"},
+    {"CreatePuzzle.CategoryLabel", "Categories:"},
+    {"CreatePuzzle.TypesLabel", "Types"},
+    {"CreatePuzzle.EnterClue", "Enter Clues"},
+    {"CreatePuzzle.EnterIntroBut", "Enter Introduction"},
+    {"CreatePuzzle.Validate", "Validate"},
+    {"CreatePuzzle.Savebtn", "Save"},
+    {"CreatePuzzle.Exit", "Exit"},
+    {"CreatePuzzle.MnuFile", "&File"},
+    {"CreatePuzzle.MnuNew", "Create &New Puzzle"},
+    {"CreatePuzzle.MnuSave", "&Save Puzzle"},
+    {"CreatePuzzle.MnuDelete", "&Delete Puzzle"},
+    {"CreatePuzzle.MnuExport", "&Export Puzzle"},
+    {"CreatePuzzle.MnuHelp", "&Help"},
+    {"EnterClues", "Quillmere - Enter Clues"},
+    {"EnterClues.NameLabel", "Puzzle Name:"},
+    {"EnterClues.ClueLabel", "Clue #:"},
+    {"EnterClues.Logicbtn", "Enter Logic"},
+    {"EnterClues.Save", "Save"},
+    {"EnterClues.Exit", "Exit"},
+    {"EnterIntro", "Quillmere - Enter Introduction"},
+    {"EnterIntro.NameLabel", "Puzzle Name:"},
+    {"EnterIntro.Save", "Save"},
+    {"EnterIntro.Close", "Close"},
+    {"EnterLogic", "Enter Clue Logic"},
+    {"EnterLogic.NameLabel", "Puzzle Name:"},
+    {"EnterLogic.ClueLabel", "Clue #:"},
+    {"EnterLogic.Save", "Save"},
+    {"EnterLogic.Exit", "Exit"},
+    {"ExportPuzzle", "Export Puzzle"},
+    {"ExportPuzzle.Label1", "Enter a name for the exported puzzle:"},
+    {"ExportPuzzle.Frame1", "Select Location"},
+    {"ExportPuzzle.Diskette", "Diskette"},
+    {"ExportPuzzle.HardDrive", "Hard Drive"},
+    {"ExportPuzzle.Export", "EXPORT"},
+    {"ImportPuzzle", "Import Puzzle"},
+    {"ImportPuzzle.Label1", "Select the name of a  puzzle to import:"},
+    {"ImportPuzzle.Import", "IMPORT"},
+    {"RenamePuzzle", "Rename Puzzle"},
+    {"RenamePuzzle.Label1", "Puzzle:"},
+    {"RenamePuzzle.Label2", "Enter a new name for the puzzle:"},
+    {"RenamePuzzle.Rename", "RENAME"},
+    {"RenamePuzzle.Cancel", "CANCEL"},
+};
+
 const Entries kDesign = {
     // The options window.
     {"NewPuzzle", "QUILLMERE - New Puzzle"},
@@ -262,7 +320,10 @@ void ResetClothesLists(Game& g) {
 
 }  // namespace
 
-void LoadDesignCaptions(Game& g) { Put(g, kDesign); }
+void LoadDesignCaptions(Game& g) {
+  Put(g, kDesign);
+  Put(g, kLibraryDesign);
+}
 
 void SetInterfaceTexts(Game& g, const std::string& key) {
   if (Upper(g.CurLanguage) != "ENGLISH") return;

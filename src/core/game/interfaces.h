@@ -21,6 +21,13 @@ enum class WindowId {
   CluesWin,
   HallofFame,
   Statistics,
+  CreatePuzzle,
+  EnterClues,
+  EnterIntro,
+  EnterLogic,
+  ExportPuzzle,
+  ImportPuzzle,
+  RenamePuzzle,
   kCount
 };
 

@@ -1,5 +1,7 @@
 #include "core/generator/clues.h"
 
+#include <algorithm>
+
 #include "core/generator/clue_levels.h"
 #include "core/generator/data_entry.h"
 
@@ -13,20 +15,27 @@ constexpr WriteFn kLevels[] = {nullptr,     WriteLevel1, WriteLevel2, WriteLevel
                                WriteLevel4, WriteLevel5, WriteLevel6, WriteLevel7,
                                WriteLevel8, WriteLevel9, WriteLevel10};
 
+}  // namespace
+
 // Each i goes to a slot drawn until a free one comes up. The slot given 0 still looks free
 // and may be taken again; the one slot no later i takes keeps the 0, so the result is a
 // permutation all the same. The draws must stay exactly these: the same numbers from
 // `random` have to give the same puzzle.
-void DrawOrder(ClueSet& clues, int count, Random& random) {
+std::array<int, kClueSlots> DrawClueOrder(int count, Random& random) {
+  std::array<int, kClueSlots> order{};
+  count = std::min(count, kClueSlots);
   for (int i = 0; i < count; ++i) {
     for (;;) {
       const int x = static_cast<int>(count * random.Next());
-      if (x < 0 || x >= count || clues.ClueOrder[x] != 0) continue;
-      clues.ClueOrder[x] = i;
+      if (x < 0 || x >= count || order[x] != 0) continue;
+      order[x] = i;
       break;
     }
   }
+  return order;
 }
+
+namespace {
 
 // Stands in for the game's generator where only the meaning is wanted.
 class NoDraws : public Random {
@@ -59,7 +68,7 @@ void ClueWriter::WriteAll(const std::vector<ClueTemplate>& templates, ClueValues
 ClueSet BuildClues(const Grid5& solution, int level, Random& random) {
   if (level < 1 || level > 10) level = 1;
   ClueSet clues;
-  DrawOrder(clues, kCounts[level], random);
+  clues.ClueOrder = DrawClueOrder(kCounts[level], random);
   clues.clueMax = kCounts[level] - 1;
   ClueWriter writer(solution, random, clues);
   kLevels[level](writer);

@@ -19,6 +19,9 @@ struct ClueSet {
   solver::Constraints constraints;
 };
 
+// The display order of `count` clues: clue k is shown at slot order[k].
+std::array<int, kClueSlots> DrawClueOrder(int count, Random& random);
+
 // Number of clues each level writes (index 1..10).
 int ClueCount(int level);
 

@@ -1,8 +1,12 @@
 #include "core/generator/generate.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
+#include "core/generator/set_play.h"
 #include "core/records/fields.h"
 #include "core/solver/solver.h"
 
@@ -112,7 +116,13 @@ void ApplyCategoryCaptions(Game& g) {
     const std::string name = records::Trim(g.CategoryNames[i]);
     g.play.choiceCaptions[i] = name + "->";
     g.play.rowCaptions[i] = name;
+    std::string title = name;
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    g.logic.categoryTitles[i] = title;
   }
+  // The title over the position blocks: a set without positions names its key there.
+  g.captions["LogicGrid.Htitle_0"] = g.SetOrdered ? "POSITION" : g.KeyCategoryName;
 }
 
 Notices Generate(Game& g) {
@@ -124,18 +134,25 @@ Notices Generate(Game& g) {
   FitPlayWindows(g);
   FillPlayControls(g);
   // A standard puzzle is dealt with one answer where its level's templates allow it; an
-  // authored one says what it says.
+  // authored one keeps its answers (or shuffles them, when it is random) and says what its
+  // author wrote.
   if (g.PlayingSet) {
-    ShuffleSolution(g);
+    if (g.SetRandom) {
+      ShuffleSolution(g);
+    } else {
+      CopySolution(g);
+    }
+    SetClues(g);
+    g.constraints = {g.Solution, solver::Constraints{}};
   } else {
     DealSolution(g);
+    ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+    g.constraints = {g.Solution, std::move(clues.constraints)};
+    g.ClueOrder = clues.ClueOrder;
+    g.ClueText = clues.ClueText;
+    g.ClueTextEnglish = clues.ClueTextEnglish;
+    g.play.clueMax = clues.clueMax;
   }
-  ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
-  g.constraints = {g.Solution, g.PlayingSet ? solver::Constraints{} : std::move(clues.constraints)};
-  g.ClueOrder = clues.ClueOrder;
-  g.ClueText = clues.ClueText;
-  g.ClueTextEnglish = clues.ClueTextEnglish;
-  g.play.clueMax = clues.clueMax;
 
   g.play.clueLabel = g.ClueText[0];
   g.play.englishClue = g.ClueTextEnglish[0];

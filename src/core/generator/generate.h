@@ -4,8 +4,9 @@
 
 namespace qm::generator {
 
-// Checks the data (a standard puzzle's) and, when it passes, sets up a new game of it: the
-// play windows fitted and filled, the Solution shuffled, the clues written, the clock at zero.
+// Checks the data (a standard puzzle's; an authored set's is taken as it is) and, when it
+// passes, sets up a new game of it: the play windows fitted and filled, the Solution shuffled
+// (a set that keeps its answers keeps them), the clues written, the clock at zero.
 // Returns the checks' refusals; DataErrors tells whether the game was set up.
 Notices Generate(Game& g);
 
@@ -31,7 +32,7 @@ void FillCluesWindow(Game& g);
 // The introduction: IntroText, two carriage returns, and the how-to line.
 std::string IntroductionText(const Game& g, bool logicGrid);
 
-// The play windows' category captions and position headings for the chosen puzzle.
+// The play windows' category captions and the logic grid's titles for the chosen puzzle.
 void ApplyCategoryCaptions(Game& g);
 
 }  // namespace qm::generator

@@ -28,8 +28,7 @@ void FillChoicesAndHeadings(Game& g) {
   const int p = std::clamp(g.NumPositions, 0, kMaxPositions);
   const int n = std::clamp(g.NumCategories, 1, kMaxCategories);
   for (int i = 0; i < p; ++i) {
-    const std::string heading =
-        g.SetOrdered ? std::to_string(i + 1) : records::Trim(g.entry.fields[kNames][i]);
+    const std::string heading = g.SetOrdered ? std::to_string(i + 1) : records::Trim(g.KeyValues[i]);
     g.logic.positionTexts[i] = g.SetOrdered ? heading : Upper(heading);
     g.play.columnHeadings[i] = heading;
   }

@@ -11,6 +11,16 @@ namespace {
 
 std::string P(int position) { return std::to_string(position); }
 
+// Where a person stands, in an authored puzzle's words: "position 2", or for a puzzle without
+// positions its key, "House ELM ROAD".
+std::string Place(const HintPuzzle& pz, int position) {
+  if (pz.keyName.empty()) return "position " + P(position);
+  return pz.keyName + " " + pz.keyValues[std::clamp(position - 1, 0, 4)];
+}
+std::string SamePlace(const HintPuzzle& pz) {
+  return "the same " + (pz.keyName.empty() ? std::string("position") : pz.keyName) + " as ";
+}
+
 // The column boxes hold their values in capitals where the row labels and the solution may
 // not: values are matched whatever their letter case.
 bool SameValue(const std::string& a, const std::string& b) {
@@ -33,7 +43,7 @@ std::optional<std::string> WrongAnswer(const LogicGridState& logic, const HintPu
     for (int c : kOrder) {
       const std::string& a = logic.grid.answers[c][i];
       if (a.empty() || a == pz.solution[c][i]) continue;
-      if (pz.authored) return a + " is not in position " + P(i + 1);
+      if (pz.authored) return a + " is not in " + Place(pz, i + 1);
       return kGenerated[c][0] + a + kGenerated[c][1] + P(i + 1);
     }
   }
@@ -66,7 +76,7 @@ std::optional<std::string> WrongYes(const LogicGridState& logic, const HintPuzzl
     columnAt = Find(pz.solution[columnCategory], C, columnAt);
     rowAt = Find(pz.solution[p.blockRow], R, rowAt);
     if (columnAt == rowAt) continue;
-    if (pz.authored) return R + " is not in the same position as " + C;
+    if (pz.authored) return R + " is not in " + SamePlace(pz) + C;
     return kRowPrefix[p.blockRow] + R + kRowJoiner[p.blockRow] + kColumnPhrase[p.blockColumn] +
            C + kColumnEnding[p.blockColumn];
   }
@@ -74,14 +84,14 @@ std::optional<std::string> WrongYes(const LogicGridState& logic, const HintPuzzl
 }
 
 std::string Deduction(int rowCategory, int blockColumn, const std::string& R, const std::string& C,
-                      int position, bool authored) {
+                      int position, const HintPuzzle& pz) {
   const std::string at = P(position);
-  if (authored) {
+  if (pz.authored) {
     const char* joiner = rowCategory == kNames && blockColumn == 1   ? " then "
                          : rowCategory == kNames && blockColumn == 4 ? " , then "
                                                                      : ", then ";
-    return "Since " + R + " is in position " + at + " and you indicated that " + R +
-           " is in the same position as " + C + joiner + C + " is in position " + at;
+    return "Since " + R + " is in " + Place(pz, position) + " and you indicated that " + R +
+           " is in " + SamePlace(pz) + C + joiner + C + " is in " + Place(pz, position);
   }
   // What the column's value is called, and how it is named at the end.
   static const char* const kIs[5] = {"", " pounds, then ", " inches tall, then ",
@@ -123,7 +133,7 @@ std::optional<std::string> NextDeduction(const LogicGridState& logic, const Hint
           if (!yes(BlockBase(r, c) + 5 * y + v)) continue;
           if (yes(otherBase + 5 * v + (position - 1))) continue;
           return Deduction(r, c, logic.rowLabels[r][y], logic.columnTexts[columnCategory][v],
-                           position, pz.authored);
+                           position, pz);
         }
       }
     }
@@ -149,7 +159,7 @@ std::optional<std::string> NextAnswer(const LogicGridState& logic, const HintPuz
     for (const auto& [c, inPlay] : order) {
       if (!inPlay || !logic.grid.answers[c][i].empty()) continue;
       const std::string& s = pz.solution[c][i];
-      if (pz.authored) return s + " is in position " + P(i + 1);
+      if (pz.authored) return s + " is in " + Place(pz, i + 1);
       return kGenerated[c][0] + s + kGenerated[c][1] + P(i + 1);
     }
   }

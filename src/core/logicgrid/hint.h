@@ -13,6 +13,9 @@ struct HintPuzzle {
   int numCategories = 5;
   int numPositions = 5;
   bool authored = false;  // an authored puzzle gets sentences that name no kind of value
+  // A puzzle without positions: its key category and values stand where positions would.
+  std::string keyName{};
+  Row5 keyValues{};
 };
 
 // The sentence the hint shows, or nothing when no check finds anything.

@@ -65,6 +65,12 @@ struct LogicRec {
   bool operator==(const LogicRec&) const = default;
 };
 
+// The flags as the game reads them: "Y" alone shuffles the answers; "N" alone takes the
+// positions away (any other letter keeps them).
+inline bool IsRandom(const PuzzleSetRec& r) { return r.RandomFlag == "Y"; }
+inline bool HasPositions(const PuzzleSetRec& r) { return r.OrderFlag != "N"; }
+inline std::string FlagLetter(bool on) { return on ? "Y" : "N"; }
+
 // The library lists at most this many puzzles, numbered from 1 with no number left unused.
 inline constexpr int kMaxPuzzles = 100;
 

@@ -127,7 +127,11 @@ void LogicHint(Game& g) {
     return;
   }
   play::AddHintPenalty(g);
-  const logicgrid::HintPuzzle puzzle{g.Solution, g.NumCategories, g.NumPositions, g.PlayingSet};
+  logicgrid::HintPuzzle puzzle{g.Solution, g.NumCategories, g.NumPositions, g.PlayingSet};
+  if (!g.SetOrdered) {
+    puzzle.keyName = g.KeyCategoryName;
+    puzzle.keyValues = g.KeyValues;
+  }
   if (const auto sentence = logicgrid::Hint(g.logic, puzzle)) Say(g, *sentence);
 }
 

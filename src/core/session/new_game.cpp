@@ -6,6 +6,7 @@
 #include "core/generator/choices.h"
 #include "core/generator/generate.h"
 #include "core/generator/personal_data.h"
+#include "core/logicgrid/headings.h"
 #include "core/play/clock.h"
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
@@ -155,6 +156,8 @@ void Generate(Game& g) {
     Say(g, refusals);
     return;
   }
+  // An authored set shows its choices sorted, under its own headings.
+  if (g.PlayingSet) logicgrid::FillChoicesAndHeadings(g);
   ShowWindow(g, WindowId::GenerateForm, false);
   play::RefreshClock(g);
   play::StartClock(g);

@@ -1,9 +1,11 @@
 #include "core/session/options.h"
 
-#include "core/game/data_files.h"
+#include "core/game/library_files.h"
 #include "core/generator/choices.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/generate.h"
+#include "core/generator/set_play.h"
+#include "core/library/clue_texts.h"
 #include "core/records/fields.h"
 #include "core/session/new_game.h"
 
@@ -14,7 +16,7 @@ const Row5 kStandardCategories{"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"}
 
 void ChooseStandard(Game& g) {
   g.PlayingSet = false;
-  g.SetOrdered = false;
+  g.SetOrdered = true;
   g.options.deleteEnabled = false;
   g.options.renameEnabled = false;
   g.options.levelROVisible = false;
@@ -32,14 +34,21 @@ void ChooseStandard(Game& g) {
 void ChooseAuthored(Game& g, int entry) {
   const int index = entry - 1;
   if (index < 0 || index >= SetCount(g)) return;
-  g.CurSetRec = g.SetRecNos[index];
-  records::Bytes bytes;
-  if (!ReadRecord(g, PuzzlesFile(g), g.CurSetRec, bytes)) {
+  const int number = g.SetRecNos[index];
+  records::PuzzleSetRec set;
+  CluePieces pieces;
+  if (!ReadPuzzle(g, number, set) || !ReadCluePieces(g, number, pieces)) {
+    g.options.puzzleSet = 0;
+    ChooseStandard(g);
     return;
   }
-  g.PuzzleSetRec = records::PuzzleSetRec::Decode(bytes);
-  g.PlayingSet = true;
-  const auto& set = g.PuzzleSetRec;
+  if (const auto problem = generator::ChooseSet(g, set, pieces, library::JoinIntroduction(pieces))) {
+    Say(g, "The puzzle " + g.SetNames[index] + " cannot be played: " + *problem + ".", Icon::Stop);
+    g.options.puzzleSet = 0;
+    ChooseStandard(g);
+    return;
+  }
+  g.CurSetRec = number;
   g.options.levelROVisible = true;
   g.options.levelRO = std::to_string(set.Level);
   g.options.setInfoVisible = true;
@@ -81,6 +90,7 @@ void OptionsGenerate(Game& g) {
   generator::SetLevel(g, g.options.level);
   generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
   g.PlayerRec.QuickStartPref = g.options.dataOption;
+  if (g.PlayingSet) generator::LoadSetAnswers(g);
   ShowWindow(g, WindowId::NewPuzzle, false);
   if (g.options.dataOption == 0 && !g.PlayingSet) {
     generator::ClearData(g);

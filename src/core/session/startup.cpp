@@ -52,7 +52,7 @@ void StartUp(Game& g) {
   generator::SetDataEntryDefaults(g);
   g.CurPlayer = PlayerName15("none");
   g.CurLanguage = "English";
-  g.SetOrdered = false;
+  g.SetOrdered = true;
 
   LoadDesignCaptions(g);
   SetInterfaceTexts(g, "GENERATEFORM");

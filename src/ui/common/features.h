@@ -3,7 +3,7 @@
 // shown, disabled.
 namespace qm::ui {
 inline constexpr bool kSavedGamesReady = false;
-inline constexpr bool kLibraryReady = false;
+inline constexpr bool kLibraryReady = true;
 inline constexpr bool kPrintingReady = false;
 inline constexpr bool kHelpReady = false;
 }  // namespace qm::ui

@@ -13,6 +13,8 @@
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/editor.h"
+#include "core/session/library_ops.h"
 #include "core/session/options.h"
 #include "core/game/text_tables.h"
 #include "core/session/scores.h"
@@ -126,7 +128,6 @@ void NewPuzzleWindow::BuildMenus() {
   file->addSeparator();
   file->addAction(exit);
   restore->setEnabled(kSavedGamesReady);
-  install->setEnabled(kLibraryReady);
   create->setEnabled(kLibraryReady);
 
   AddScoreMenu("MnuScores");
@@ -134,6 +135,10 @@ void NewPuzzleWindow::BuildMenus() {
 
   Connect(player, session::ChangePlayer);
   Connect(exit, session::ExitGame);
+  Connect(install, session::ShowImport);
+  Connect(create, session::OpenEditor);
+  Connect(rename_, session::ShowRename);
+  Connect(remove_, session::DeleteChosenPuzzle);
 }
 
 void NewPuzzleWindow::Refresh(const Game& g) {
@@ -160,8 +165,8 @@ void NewPuzzleWindow::Refresh(const Game& g) {
   data_->button(o.dataOption)->setChecked(true);
   grid_->button(o.gridOption)->setChecked(true);
   grid_->button(1)->setEnabled(g.logicGridAvailable);
-  rename_->setEnabled(kLibraryReady && o.renameEnabled);
-  remove_->setEnabled(kLibraryReady && o.deleteEnabled);
+  rename_->setEnabled(o.renameEnabled);
+  remove_->setEnabled(o.deleteEnabled);
   generate_->setEnabled(session::CanGenerate(g));
 }
 

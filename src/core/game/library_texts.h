@@ -1,0 +1,56 @@
+#pragma once
+// The texts of the puzzle library, its editor and its windows. Blanks inside them matter.
+#include <string>
+
+namespace qm::text {
+
+inline const std::string NoPuzzleNameToSave = "You must enter a puzzle name to save";
+inline const std::string NoPuzzleName = "You must enter a puzzle name";
+inline const std::string LabelTheCategory = "You must label the category";
+inline const std::string AnswersMissing =
+    "Warning: This puzzle will not generate correctly until all answers are filled in";
+inline const std::string NoCategory =
+    "Warning: This puzzle will not generate correctly without at least one category";
+inline const std::string PuzzleNameTooLong = "The puzzle name must be 25 characters or less";
+inline const std::string TooManyPuzzles = "Can only install 100 Puzzles";
+inline const std::string SavePuzzleQuestion = "Do you want to save this puzzle?";
+inline const std::string CreateOrRename =
+    "Select 'Yes' to create a new puzzle; Select 'No' to change the name of the current puzzle";
+inline const std::string CreateOrRenameTitle = "Do you want to create a new puzzle? ";
+inline const std::string DeletePuzzleQuestion = "Are you sure you want to delete this puzzle? - ";
+inline const std::string SaveSnippetsQuestion = "Do you want to save your snippets?";
+inline const std::string IncompleteSnippet = "Incomplete logic snippit";
+inline const std::string InvalidSnippet = "Invalid logic snippit";
+inline const std::string LogicNeedsNumber =
+    "Save the puzzle before entering its clue logic: the snippets are kept with the puzzle in "
+    "the library.";
+inline const std::string PuzzleFormatInvalid = "Puzzle file format is invalid";
+inline const std::string DuplicatePuzzleTitle = "Duplicate Puzzle Name";
+inline const std::string NoNewPuzzleName = "You must enter a new name for the puzzle";
+
+inline std::string DuplicatePuzzle(const std::string& name) {
+  return "You are trying to install another puzzle named " + name +
+         ". A puzzle with this same name already exists, please rename or delete the existing "
+         "puzzle";
+}
+inline std::string NameInUse(const std::string& name) {
+  return "There is already a puzzle named " + name + ". Please choose another name.";
+}
+inline std::string PuzzleExported(const std::string& name, const std::string& file) {
+  return "The " + name + " puzzle has been exported as " + file +
+         ".puz   If you would like to share your puzzle with other users of Quillmere, go to the "
+         "Exporting your puzzles topic on the Quillmere Help menu for instructions on sending "
+         "your puzzle to the Tarnwick Systems, Inc. Web-site.";
+}
+inline std::string PuzzleInstalled(const std::string& name) {
+  return name + " has been successfully installed";
+}
+inline std::string NotInstalled(const std::string& name) {
+  return name + " was not installed.";
+}
+inline std::string NotAFileName(const std::string& name) {
+  return "\"" + name +
+         "\" cannot be used as a file name: it may not contain / or \\ or control characters.";
+}
+
+}  // namespace qm::text

@@ -1,0 +1,119 @@
+#include "core/library/editor.h"
+
+#include "core/game/library_texts.h"
+#include "core/library/clue_texts.h"
+#include "core/records/fields.h"
+
+namespace qm::library {
+
+using records::Trim;
+
+void ClearEditor(EditorState& e) {
+  const EditorState fresh;
+  e.name.clear();
+  e.author = e.email = e.website = "";
+  e.category = fresh.category;
+  e.answers = fresh.answers;
+  e.clues = fresh.clues;
+  e.intro.clear();
+  e.positions = 5;
+  e.categories = 5;
+  e.level = 5;
+  e.random = false;
+  e.ordered = true;
+  e.exportEnabled = true;
+  e.changed = false;
+  e.nameTyped = false;
+  e.prevName.clear();
+  e.number = 0;
+  Layout(e);
+}
+
+void Layout(EditorState& e) {
+  for (int i = 0; i < 5; ++i) {
+    e.columnShown[i] = i < e.positions;
+    e.rowShown[i] = i == 0 || i < e.categories;
+  }
+}
+
+void LoadEditor(EditorState& e, const records::PuzzleSetRec& rec, const CluePieces& pieces) {
+  e.clues = TrimmedClues(pieces);
+  e.intro = JoinIntroduction(pieces);
+  e.author = Trim(rec.Author);
+  e.email = Trim(rec.Email);
+  e.website = Trim(rec.Website);
+  e.level = InRange(rec.Level, 1, 10, 5);
+  e.positions = InRange(rec.NumPos, 3, 5, 5);
+  e.categories = InRange(rec.NumCatg, 1, 5, 5);
+  e.random = records::IsRandom(rec);
+  e.ordered = records::HasPositions(rec);
+  for (int c = 0; c < 5; ++c) {
+    e.category[c] = Trim(rec.Categories[c]);
+    for (int p = 0; p < 5; ++p) {
+      const bool inPuzzle = p < rec.NumPos && c < rec.NumCatg;
+      e.answers[c][p] = inPuzzle ? Trim(rec.Answers[p][c]) : "";
+    }
+  }
+  Layout(e);
+}
+
+std::optional<int> UnlabelledCategory(const EditorState& e) {
+  for (int p = 0; p < 5; ++p)
+    for (int c = 0; c < 5; ++c)
+      if (!Trim(e.answers[c][p]).empty() && Trim(e.category[c]).empty()) return c;
+  return std::nullopt;
+}
+
+std::vector<std::string> SaveWarnings(const EditorState& e) {
+  std::vector<std::string> warnings;
+  bool missing = false;
+  for (int p = 0; p < e.positions && p < 5 && !missing; ++p) {
+    for (int c = 0; c < 5; ++c) {
+      const bool inUse = c == 0 || c < e.categories;
+      if (inUse && !Trim(e.category[c]).empty() && Trim(e.answers[c][p]).empty()) missing = true;
+    }
+  }
+  if (missing) warnings.push_back(text::AnswersMissing);
+  if (Trim(e.category[0]).empty()) warnings.push_back(text::NoCategory);
+  return warnings;
+}
+
+records::PuzzleSetRec RecordOf(const EditorState& e) {
+  records::PuzzleSetRec r;
+  r.PuzzleName = Trim(e.name);
+  r.RandomFlag = records::FlagLetter(e.random);
+  r.Reserved2 = "Y";
+  r.Author = e.author;
+  r.Email = e.email;
+  r.Website = e.website;
+  r.Level = e.level;
+  r.NumPos = e.positions;
+  r.NumCatg = e.categories;
+  r.OrderFlag = records::FlagLetter(e.ordered);
+  for (int c = 0; c < 5; ++c) {
+    r.Categories[c] = e.category[c];
+    r.Types[c] = "A";
+    for (int p = 0; p < 5; ++p) r.Answers[p][c] = e.answers[c][p];
+  }
+  return r;
+}
+
+CluePieces PiecesOf(const EditorState& e) { return library::PiecesOf(e.clues, e.intro); }
+
+void FillObjectLists(EditorState& e) {
+  e.objectsA.clear();
+  e.objectsB.clear();
+  const int positions = std::min(e.positions, 5);
+  if (e.ordered) {
+    for (int p = 1; p <= positions; ++p) e.objectsB.push_back("Position " + std::to_string(p));
+  }
+  for (int c = 0; c < std::min(e.categories, 5); ++c) {
+    for (int p = 0; p < positions; ++p) {
+      const std::string answer = Trim(e.answers[c][p]);
+      e.objectsB.push_back(answer);
+      if (c > 0 || e.ordered) e.objectsA.push_back(answer);
+    }
+  }
+}
+
+}  // namespace qm::library

@@ -1,0 +1,56 @@
+#include "ui/library/export_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/session/library_ops.h"
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+#include "ui/shell.h"
+
+namespace qm::ui {
+
+ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuzzle, "ExportPuzzle") {
+  setObjectName(QStringLiteral("ExportPuzzle"));
+  auto* layout = Body(kLightGrey);
+  QWidget* central = centralWidget();
+  layout->addWidget(captions_.Bind(new QLabel(central), "Label1"));
+  filename_ = new QLineEdit(central);
+  filename_->setObjectName(QStringLiteral("filename"));
+  layout->addWidget(filename_);
+  auto* frame = captions_.Bind(new QGroupBox(central), "Frame1");
+  auto* frameLayout = new QVBoxLayout(frame);
+  location_ = new QButtonGroup(frame);
+  auto* diskette = captions_.Bind(new QRadioButton(frame), "Diskette");
+  auto* hardDrive = captions_.Bind(new QRadioButton(frame), "HardDrive");
+  location_->addButton(diskette, 1);
+  location_->addButton(hardDrive, 0);
+  frameLayout->addWidget(diskette);
+  frameLayout->addWidget(hardDrive);
+  layout->addWidget(frame);
+  auto* exportButton = captions_.Bind(new QPushButton(central), "Export");
+  exportButton->setDefault(true);
+  layout->addWidget(exportButton, 0, Qt::AlignHCenter);
+
+  connect(filename_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const std::string typed = L1(text);
+    shell_.Run([typed](Game& g) { session::ExportSetName(g, typed); });
+  });
+  connect(location_, &QButtonGroup::idClicked, this, [this](int id) {
+    shell_.Run([id](Game& g) { session::ExportChooseDiskette(g, id == 1); });
+  });
+  connect(exportButton, &QPushButton::clicked, this, [this] { shell_.Run(session::ExportPuzzle); });
+  connect(filename_, &QLineEdit::returnPressed, this, [this] { shell_.Run(session::ExportPuzzle); });
+  resize(360, 210);
+}
+
+void ExportWindow::Refresh(const Game& g) {
+  if (L1(filename_->text()) != g.exportWin.filename) filename_->setText(Q(g.exportWin.filename));
+  location_->button(g.exportWin.diskette ? 1 : 0)->setChecked(true);
+}
+
+void ExportWindow::OnClose() { shell_.Run(session::ExportClose); }
+
+}  // namespace qm::ui

@@ -1,0 +1,67 @@
+#include "ui/library/library_widgets.h"
+
+#include <QTimer>
+
+#include "ui/common/text.h"
+#include "ui/common/widgets.h"
+
+namespace qm::ui {
+
+void SyncItems(QComboBox* box, const QStringList& items) {
+  QStringList current;
+  for (int i = 0; i < box->count(); ++i) current << box->itemText(i);
+  if (current == items) return;
+  const QString text = box->currentText();
+  box->clear();
+  box->addItems(items);
+  if (box->isEditable()) box->setEditText(text);
+}
+
+void SyncItems(QComboBox* box, const std::vector<std::string>& items) {
+  QStringList list;
+  for (const auto& item : items) list << Q(item);
+  SyncItems(box, list);
+}
+
+void SyncText(QLineEdit* box, const std::string& text) {
+  if (L1(box->text()) != text) box->setText(Q(text));
+}
+
+void SyncText(QComboBox* box, const std::string& text) {
+  if (L1(box->currentText()) != text) box->setEditText(Q(text));
+}
+
+void SyncText(QPlainTextEdit* box, const std::string& text) {
+  if (L1(box->toPlainText()) != text) box->setPlainText(Q(text));
+}
+
+void LimitLength(QPlainTextEdit* box, int limit) {
+  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
+    const QString text = box->toPlainText();
+    if (text.size() <= limit) return;
+    QTextCursor cursor = box->textCursor();
+    const int at = std::min(cursor.position(), limit);
+    box->setPlainText(text.left(limit));
+    cursor = box->textCursor();
+    cursor.setPosition(at);
+    box->setTextCursor(cursor);
+  });
+}
+
+void FollowFocus(QWidget* window, int& seen, int serial, const std::string& control) {
+  if (serial == seen) return;
+  seen = serial;
+  QWidget* target = window->findChild<QWidget*>(QString::fromStdString(control));
+  if (target) QTimer::singleShot(0, target, [target] { target->setFocus(Qt::OtherFocusReason); });
+}
+
+QComboBox* EditableList(QWidget* parent, const QString& name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  SuggestOnly(box);
+  return box;
+}
+
+}  // namespace qm::ui

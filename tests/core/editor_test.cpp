@@ -1,0 +1,340 @@
+// The puzzle editor and its entry windows: the questions of its name box, the checks of a
+// save, what reaches Puzzles.dat, Clues.dat and Logic.dat, and the clue-logic window.
+#include <gtest/gtest.h>
+
+#include "core/game/library_files.h"
+#include "core/game/library_texts.h"
+#include "core/game/text_tables.h"
+#include "core/library/clue_texts.h"
+#include "core/records/fields.h"
+#include "core/session/editor.h"
+#include "core/session/options.h"
+#include "core/session/startup.h"
+#include "test_world.h"
+
+namespace qm {
+namespace {
+
+using session::SnippetField;
+
+// The reference library with the editor open: on Garden Party, or on a new puzzle.
+struct Editing : test::World {
+  explicit Editing(int chosen = 1) {
+    for (const char* f : {"Puzzles.dat", "Clues.dat", "Logic.dat"}) test::CopyFixture(f, folder.path());
+    session::StartUp(game);
+    session::ChoosePuzzleSet(game, chosen);
+    session::OpenEditor(game);
+    ui.messages.clear();
+  }
+  EditorState& e() { return game.editor; }
+  std::string NameAt(int number) {
+    records::PuzzleSetRec rec;
+    ReadPuzzle(game, number, rec);
+    return records::Trim(rec.PuzzleName);
+  }
+  void Type(const std::string& name) {
+    session::EditorNameTyped(game, name);
+    session::EditorNameLeft(game);
+  }
+  // A small puzzle of three people in one category.
+  void Fill() {
+    session::EditorChoosePositions(game, 3);
+    session::EditorChooseCategories(game, 1);
+    session::EditorSetCategory(game, 0, "Name");
+    for (int p = 0; p < 3; ++p) session::EditorSetAnswer(game, 0, p, std::string(1, 'A' + p));
+  }
+};
+
+TEST(Editor, OpeningFromTheOptionsWindowShowsTheChosenPuzzle) {
+  Editing w;
+  EXPECT_TRUE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_FALSE(IsVisible(w.game, WindowId::NewPuzzle));
+  EXPECT_EQ(w.e().name, "Garden Party");
+  EXPECT_EQ(w.e().positions, 4);
+  EXPECT_EQ(w.e().categories, 3);
+  EXPECT_EQ(w.e().answers[kAges][3], "WATER");
+  EXPECT_EQ(w.e().clues[1], "The person drinking COFFEE wears a CAP.");
+  EXPECT_EQ(w.e().intro.size(), 343u);
+  EXPECT_EQ(w.e().columnShown, (std::array<bool, 5>{true, true, true, true, false}));
+  EXPECT_EQ(w.e().rowShown, (std::array<bool, 5>{true, true, true, false, false}));
+  EXPECT_FALSE(w.e().changed);
+  // The standard puzzle chosen: a new, empty one.
+  Editing fresh(0);
+  EXPECT_EQ(fresh.e().name, "");
+  EXPECT_EQ(fresh.e().positions, 5);
+  EXPECT_EQ(fresh.e().level, 5);
+  EXPECT_TRUE(fresh.e().ordered);
+}
+
+TEST(Editor, ANewNameTypedOverAnOpenPuzzleRenamesItOrMakesANewOne) {
+  Editing w;
+  w.Type("Party Two");  // answered No: the open puzzle takes the name
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].text, text::CreateOrRename);
+  EXPECT_EQ(w.ui.messages[0].title, "Do you want to create a new puzzle? ");
+  EXPECT_EQ(w.game.SetNames, (std::vector<std::string>{"Party Two", "Three Pets"}));
+  EXPECT_EQ(w.NameAt(1), "Party Two");
+
+  w.ui.answers = {Answer::Yes};  // a new puzzle with the same contents
+  w.Type("Party Three");
+  EXPECT_EQ(w.game.SetNames, (std::vector<std::string>{"Party Two", "Three Pets", "Party Three"}));
+  EXPECT_EQ(w.game.SetRecNos, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(w.NameAt(1), "Party Two");
+  CluePieces pieces;
+  ASSERT_TRUE(ReadCluePieces(w.game, 2, pieces));
+  EXPECT_EQ(records::Trim(pieces[0]), "BEN wears the FELT hat and stands right after ANN.");
+}
+
+TEST(Editor, APuzzleSavedAsNewIsTheOneANewNameRenames) {
+  Editing w(0);
+  w.Type("Alpha");  // nothing open: no question
+  EXPECT_TRUE(w.ui.messages.empty());
+  w.Fill();
+  ASSERT_TRUE(session::EditorSave(w.game));
+  EXPECT_EQ(w.game.SetRecNos, (std::vector<int>{1, 3, 2}));
+  w.Type("Beta");  // No: rename what was just saved, not the puzzle opened before
+  EXPECT_EQ(w.game.SetNames, (std::vector<std::string>{"Garden Party", "Three Pets", "Beta"}));
+  EXPECT_EQ(w.NameAt(2), "Beta");
+  EXPECT_EQ(w.NameAt(1), "Garden Party");
+}
+
+TEST(Editor, ChangesAreOfferedForSavingBeforeAnotherPuzzleOpens) {
+  for (const Answer answer : {Answer::Yes, Answer::No}) {
+    Editing w;
+    session::EditorSetText(w.game, session::EditorText::Author, "Someone Else");
+    w.ui.answers = {answer};
+    session::EditorNameChosen(w.game, 1);
+    ASSERT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestion});
+    EXPECT_EQ(w.ui.messages[0].title, "Delete Player");
+    EXPECT_EQ(w.e().name, "Three Pets");
+    EXPECT_FALSE(w.e().ordered);
+    records::PuzzleSetRec garden;
+    ASSERT_TRUE(ReadPuzzle(w.game, 1, garden));
+    EXPECT_EQ(records::Trim(garden.Author), answer == Answer::Yes ? "Someone Else" : "Mira Tolland");
+  }
+}
+
+TEST(Editor, ASaveChecksTheNameAndTheLabelsAndWarnsOfGaps) {
+  struct Case {
+    const char* what;
+    void (*edit)(Editing&);
+    std::vector<std::string> messages;
+    bool saved;
+    std::string focus;
+  };
+  const Case cases[] = {
+      {"no name", [](Editing&) {}, {text::NoPuzzleNameToSave}, false, "PuzzleName"},
+      {"long name", [](Editing& w) { w.e().name = std::string(26, 'x'); }, {text::PuzzleNameTooLong}, false,
+       "PuzzleName"},
+      {"answer without category",
+       [](Editing& w) {
+         w.e().name = "Gap";
+         w.Fill();
+         session::EditorSetAnswer(w.game, 1, 2, "hat");
+       },
+       {text::LabelTheCategory}, false, "Category_1"},
+      {"missing answer",
+       [](Editing& w) {
+         w.e().name = "Gap";
+         w.Fill();
+         session::EditorSetAnswer(w.game, 0, 1, " ");
+       },
+       {text::AnswersMissing}, true, ""},
+      {"nothing but a name", [](Editing& w) { w.e().name = "Bare"; }, {text::NoCategory}, true, ""},
+  };
+  for (const Case& c : cases) {
+    Editing w(0);
+    c.edit(w);
+    w.e().focus.clear();
+    EXPECT_EQ(session::EditorSave(w.game), c.saved) << c.what;
+    EXPECT_EQ(w.ui.Texts(), c.messages) << c.what;
+    EXPECT_EQ(w.e().focus, c.focus) << c.what;
+    EXPECT_EQ(SetCount(w.game), c.saved ? 3 : 2) << c.what;
+  }
+  // With the clue and introduction windows both open the warnings are left out.
+  Editing w(0);
+  w.e().name = "Bare";
+  ShowWindow(w.game, WindowId::EnterClues, true);
+  ShowWindow(w.game, WindowId::EnterIntro, true);
+  EXPECT_TRUE(session::EditorSave(w.game));
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(Editor, LeavingAsksToSaveAndThePuzzleSavedIsChosen) {
+  Editing w(0);
+  w.Type("Quiz");
+  w.Fill();
+  w.ui.answers = {Answer::Yes};
+  session::EditorExit(w.game);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestion});
+  EXPECT_FALSE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
+  EXPECT_EQ(w.game.options.puzzleSet, 3);
+  EXPECT_TRUE(w.game.PlayingSet);
+  EXPECT_EQ(w.game.NumPositions, 3);
+
+  // Answered No: nothing is saved and the editor starts afresh.
+  session::OpenEditor(w.game);
+  session::EditorSetAnswer(w.game, 0, 0, "Z");
+  w.ui.messages.clear();
+  session::EditorExit(w.game);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.e().name, "");
+  records::PuzzleSetRec quiz;
+  ASSERT_TRUE(ReadPuzzle(w.game, 2, quiz));
+  EXPECT_EQ(records::Trim(quiz.Answers[0][0]), "A");
+}
+
+TEST(Editor, CluesAndIntroductionReachTheLibraryWithTheSave) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  ASSERT_TRUE(IsVisible(w.game, WindowId::EnterClues));
+  EXPECT_EQ(w.e().clueNo, 1);
+  session::CluesChooseNumber(w.game, 5);
+  session::CluesSetText(w.game, "Nobody wears two hats.");
+  session::CluesChooseNumber(w.game, 2);
+  EXPECT_EQ(w.e().clues[4], "Nobody wears two hats.");  // kept without a save
+  session::EditorEnterIntro(w.game);
+  session::IntroSetText(w.game, std::string(1300, 'i'));
+  EXPECT_EQ(w.e().intro.size(), 1200u);
+  ASSERT_TRUE(session::EditorSave(w.game));
+  CluePieces pieces;
+  ASSERT_TRUE(ReadCluePieces(w.game, 1, pieces));
+  EXPECT_EQ(records::Trim(pieces[4]), "Nobody wears two hats.");
+  EXPECT_EQ(pieces[15], std::string(300, 'i'));
+  // Entering a clue or the introduction is no change of the puzzle: leaving asks nothing.
+  w.ui.messages.clear();
+  session::EditorExit(w.game);
+  EXPECT_TRUE(w.ui.messages.empty());
+  // A name is needed before either window opens.
+  Editing fresh(0);
+  session::EditorEnterClues(fresh.game);
+  session::EditorEnterIntro(fresh.game);
+  EXPECT_EQ(fresh.ui.Texts(), (std::vector<std::string>{text::NoPuzzleName, text::NoPuzzleName}));
+  EXPECT_FALSE(IsVisible(fresh.game, WindowId::EnterClues));
+}
+
+// Logic.dat's record of Garden Party's clue c, rows 0..7 as "A|verb|d|relation|B" trimmed.
+std::string StoredRow(Editing& w, int clue, int row) {
+  records::LogicRec rec;
+  ReadLogic(w.game, 1, clue, rec);
+  return records::Trim(rec.ObjectA[row]) + "|" + records::Trim(rec.Isnot[row]) + "|" +
+         records::Trim(rec.Apart[row]) + "|" + records::Trim(rec.Logic[row]) + "|" +
+         records::Trim(rec.ObjectB[row]);
+}
+
+void SetRow(Editing& w, int row, const SnippetRow& s) {
+  session::LogicSetField(w.game, row, SnippetField::ObjectA, s.objectA);
+  session::LogicSetField(w.game, row, SnippetField::Isnot, s.isnot);
+  session::LogicSetField(w.game, row, SnippetField::Apart, s.apart);
+  session::LogicSetField(w.game, row, SnippetField::Logic, s.logic);
+  session::LogicSetField(w.game, row, SnippetField::ObjectB, s.objectB);
+}
+
+TEST(ClueLogic, TheWindowShowsTheStoredRowsAndTheObjectsToChoose) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  ASSERT_TRUE(IsVisible(w.game, WindowId::EnterLogic));
+  EXPECT_EQ(w.e().logicClueNo, 1);
+  EXPECT_EQ(w.e().snippets[1].objectA, "ANN                 ");
+  EXPECT_EQ(w.e().snippets[1].apart, "1");
+  EXPECT_EQ(w.e().objectsB.front(), "Position 1");
+  EXPECT_EQ(w.e().objectsB.size(), 4u + 12u);
+  EXPECT_EQ(w.e().objectsA.front(), "ANN");
+  EXPECT_EQ(w.e().objectsA.size(), 12u);
+  // Without a set order the first category is the key: named only as a second object.
+  session::EditorChooseOrder(w.game, false);
+  session::CluesEnterLogic(w.game);
+  EXPECT_EQ(w.e().objectsB.front(), "ANN");
+  EXPECT_EQ(w.e().objectsA.front(), "STRAW");
+}
+
+TEST(ClueLogic, ASaveRefusesIncompleteAndInvalidRows) {
+  struct Case {
+    SnippetRow row;
+    std::string message;  // empty: written
+  };
+  const Case cases[] = {
+      {{"FELT", "is", "", "", "BEN"}, text::IncompleteSnippet},
+      {{"FELT", "", "", "same as", "BEN"}, text::IncompleteSnippet},
+      {{"FELT", "is", "2", "same as", "BEN"}, text::InvalidSnippet},
+      {{"FELT", "is", "1", "next to", "BEN"}, text::InvalidSnippet},
+      {{"FELT", "is not", "3", "before", "BEN"}, text::InvalidSnippet},
+      {{"FELT", "is", "2", "before", "BEN"}, ""},
+      {{"", "is", "", "", ""}, ""},  // no first object: stored as it is
+  };
+  for (const Case& c : cases) {
+    Editing w;
+    session::EditorEnterClues(w.game);
+    session::CluesEnterLogic(w.game);
+    SetRow(w, 3, c.row);
+    w.e().focus.clear();
+    const std::string before = test::ReadBytes(w.folder.path() / "Logic.dat");
+    EXPECT_EQ(session::LogicSave(w.game), c.message.empty()) << c.row.objectA << c.row.apart;
+    EXPECT_TRUE(w.e().logicSaved);
+    if (c.message.empty()) {
+      EXPECT_TRUE(w.ui.messages.empty());
+      EXPECT_EQ(StoredRow(w, 1, 3),
+                c.row.objectA + "|" + c.row.isnot + "|" + c.row.apart + "|" + c.row.logic + "|" + c.row.objectB);
+      EXPECT_EQ(StoredRow(w, 1, 0), "FELT|is||same as|BEN");
+    } else {
+      EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{c.message}) << c.row.objectA << c.row.apart;
+      EXPECT_EQ(w.e().focus, "ObjectA_3");
+      EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
+    }
+  }
+}
+
+TEST(ClueLogic, AnotherClueAsksAboutUnsavedRowsAndBothWindowsFollow) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  SetRow(w, 2, {"CORA", "is", "", "next to", "DAN"});
+  w.ui.answers = {Answer::Yes};
+  session::CluesChooseNumber(w.game, 5);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SaveSnippetsQuestion});
+  EXPECT_EQ(StoredRow(w, 1, 2), "CORA|is||next to|DAN");
+  EXPECT_EQ(w.e().logicClueNo, 5);
+  // And from the logic window's side, answered No: the rows are dropped.
+  SetRow(w, 0, {"ANN", "is", "", "same as", "TEA"});
+  session::LogicChooseNumber(w.game, 3);
+  EXPECT_EQ(w.e().clueNo, 3);
+  EXPECT_EQ(records::Trim(w.e().snippets[0].objectB), "Position 4");
+  EXPECT_EQ(StoredRow(w, 5, 0), "||||");
+}
+
+TEST(ClueLogic, AKeyInTheClueNumberSavesOnlyForAVerbTypedExactly) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  session::LogicSetField(w.game, 4, SnippetField::ObjectA, "DAN");
+  session::LogicSetField(w.game, 4, SnippetField::Isnot, "is");
+  session::LogicSetField(w.game, 4, SnippetField::Logic, "before");
+  session::LogicSetField(w.game, 4, SnippetField::ObjectB, "ANN");
+  const std::string before = test::ReadBytes(w.folder.path() / "Logic.dat");
+  session::LogicNumberKey(w.game);  // row 0's verb is "is" with the blanks of its field
+  EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
+  session::LogicSetField(w.game, 0, SnippetField::Isnot, "is");
+  session::LogicNumberKey(w.game);
+  EXPECT_EQ(StoredRow(w, 1, 4), "DAN|is||before|ANN");
+}
+
+TEST(ClueLogic, APuzzleWithoutItsNumberHasNoSnippetsYet) {
+  Editing w(0);
+  w.Type("Unsaved");
+  w.Fill();
+  session::EditorEnterClues(w.game);
+  const std::string before = test::ReadBytes(w.folder.path() / "Logic.dat");
+  session::CluesEnterLogic(w.game);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::LogicNeedsNumber});
+  EXPECT_FALSE(IsVisible(w.game, WindowId::EnterLogic));
+  ASSERT_TRUE(session::EditorSave(w.game));
+  session::CluesEnterLogic(w.game);
+  EXPECT_TRUE(IsVisible(w.game, WindowId::EnterLogic));
+  EXPECT_EQ(w.e().snippets[0], SnippetRow{});  // never written: empty boxes
+  EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
+}
+
+}  // namespace
+}  // namespace qm

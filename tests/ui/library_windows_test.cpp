@@ -1,0 +1,184 @@
+// The library's windows wired to the game: a library puzzle played on the answer grid,
+// installed from a .puz file, renamed and deleted from the options window's menu.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/game/library_files.h"
+#include "core/records/fields.h"
+
+#include "ui/game_window.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+
+namespace {
+
+// A shell on a folder holding `files`, past player selection.
+struct Started : qm::test::UiWorld {
+  explicit Started(std::initializer_list<const char*> files) {
+    for (const char* f : files) qm::test::CopyFixture(f, folder.path());
+    shell.Start();
+    Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText("Ivy");
+    QTest::mouseClick(Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+  }
+  QComboBox* PuzzleSet() { return Find<QComboBox>(WindowId::NewPuzzle, "PuzzleSet"); }
+  void Choose(int entry) {
+    PuzzleSet()->setCurrentIndex(entry);
+    emit PuzzleSet()->activated(entry);
+  }
+  QAction* Menu(const char* name) {
+    return shell.Window(WindowId::NewPuzzle)->findChild<QAction*>(name);
+  }
+};
+
+QStringList Entries(QComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+
+}  // namespace
+
+class LibraryWindowsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aLibraryPuzzleIsPlayedOnTheAnswerGrid() {
+    Started w({"Puzzles.dat", "Clues.dat"});
+    w.Choose(1);
+    QVERIFY(w.Find<QLineEdit>(WindowId::NewPuzzle, "LevelRO")->isVisible());
+    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "Author")->text(), QString("Mira Tolland"));
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::NewPuzzle, "GenPuzBtn"), Qt::LeftButton);
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+    QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "NAME_LBL")->text(), QString("Guest"));
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 1. BEN wears the FELT hat"));
+    QVERIFY(!w.Find<QLabel>(WindowId::Puzzle, "A_NAMES_4")->isVisible());
+    QVERIFY(!w.Find<QLabel>(WindowId::Puzzle, "A_HEIGHTS_0")->isVisible());
+  }
+
+  void installRenameAndDeleteFromTheMenu() {
+    Started w({});
+    qm::test::CopyFixture("Garden Party.puz", w.folder.path());
+    QVERIFY(w.Menu("MnuInstall")->isEnabled());
+    QVERIFY(!w.Menu("MnuRename")->isEnabled());
+    w.Menu("MnuInstall")->trigger();
+    QVERIFY(w.shell.Window(WindowId::ImportPuzzle)->isVisible());
+    auto* files = w.Find<QListWidget>(WindowId::ImportPuzzle, "Filename");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QString("Garden Party.puz"));
+    files->setCurrentRow(0);
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::ImportPuzzle, "Import"), Qt::LeftButton);
+    QCOMPARE(w.messages.back().text, std::string("Garden Party has been successfully installed"));
+    QVERIFY(!w.shell.Window(WindowId::ImportPuzzle)->isVisible());
+    QCOMPARE(Entries(w.PuzzleSet()), (QStringList{"Standard - Level 1-10", "Garden Party"}));
+
+    w.Choose(1);
+    QVERIFY(w.Menu("MnuRename")->isEnabled());
+    w.Menu("MnuRename")->trigger();
+    QVERIFY(w.shell.Window(WindowId::RenamePuzzle)->isVisible());
+    QCOMPARE(w.Find<QLabel>(WindowId::RenamePuzzle, "PuzzleName")->text(), QString("Garden Party"));
+    QTest::keyClicks(w.Find<QLineEdit>(WindowId::RenamePuzzle, "NewName"), "Hat Party");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::RenamePuzzle, "Rename"), Qt::LeftButton);
+    QVERIFY(!w.shell.Window(WindowId::RenamePuzzle)->isVisible());
+    QCOMPARE(Entries(w.PuzzleSet()), (QStringList{"Standard - Level 1-10", "Hat Party"}));
+    QCOMPARE(w.PuzzleSet()->currentIndex(), 0);
+
+    w.Choose(1);
+    w.answers = {qm::Answer::Yes};
+    w.Menu("MnuDelete")->trigger();
+    QCOMPARE(w.messages.back().text, std::string("Are you sure you want to delete this puzzle? - Hat Party"));
+    QCOMPARE(Entries(w.PuzzleSet()), QStringList{"Standard - Level 1-10"});
+  }
+
+  void aPuzzleIsWrittenInTheEditorAndItsWindows() {
+    Started w({});
+    w.Menu("MnuCreate")->trigger();
+    auto* editor = w.shell.Window(WindowId::CreatePuzzle);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!w.shell.Window(WindowId::NewPuzzle)->isVisible());
+    QCOMPARE(editor->windowTitle(), QString("Quillmere - Create Puzzle"));
+    auto* name = w.Find<QComboBox>(WindowId::CreatePuzzle, "PuzzleName");
+    QTest::keyClicks(name->lineEdit(), "Quiz");
+    auto choose = [&](const char* box, int index) {
+      auto* list = w.Find<QComboBox>(WindowId::CreatePuzzle, box);
+      list->setCurrentIndex(index);
+      emit list->activated(index);
+    };
+    choose("Positions", 1);  // 4
+    choose("Num_catg", 2);   // 3
+    QVERIFY(w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerA_3")->isVisible());
+    QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerA_4")->isVisible());
+    QVERIFY(w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerC_0")->isVisible());
+    QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerD_0")->isVisible());
+    QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "Category_3")->isVisible());
+    QVERIFY(!w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate")->isEnabled());
+    const char* categories[] = {"Name", "Pet", "Colour"};
+    const char* answers[3][4] = {{"ANA", "BO", "CY", "DEE"}, {"CAT", "DOG", "EEL", "FOX"},
+                                 {"RED", "TAN", "BLUE", "GREY"}};
+    for (int c = 0; c < 3; ++c) {
+      QTest::keyClicks(w.Find<QLineEdit>(WindowId::CreatePuzzle, QString("Category_%1").arg(c)), categories[c]);
+      for (int p = 0; p < 4; ++p) {
+        QTest::keyClicks(w.Find<QLineEdit>(WindowId::CreatePuzzle, QString("Answer%1_%2").arg(QChar('A' + c)).arg(p)),
+                         answers[c][p]);
+      }
+    }
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::CreatePuzzle, "EnterClue"), Qt::LeftButton);
+    QVERIFY(w.shell.Window(WindowId::EnterClues)->isVisible());
+    QCOMPARE(w.Find<QLineEdit>(WindowId::EnterClues, "NameBox")->text(), QString("Quiz"));
+    QTest::keyClicks(w.Find<QPlainTextEdit>(WindowId::EnterClues, "Clue"), "ANA owns the CAT.");
+    w.Find<QScrollBar>(WindowId::EnterClues, "cscroll")->setValue(2);
+    QCOMPARE(w.Find<QComboBox>(WindowId::EnterClues, "ClueNo")->currentText(), QString("2"));
+    QCOMPARE(w.Find<QPlainTextEdit>(WindowId::EnterClues, "Clue")->toPlainText(), QString());
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterClues, "Save"), Qt::LeftButton);
+    QCOMPARE(w.game().SetNames, std::vector<std::string>{"Quiz"});
+
+    w.Find<QScrollBar>(WindowId::EnterClues, "cscroll")->setValue(1);
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterClues, "Logicbtn"), Qt::LeftButton);
+    QVERIFY(w.shell.Window(WindowId::EnterLogic)->isVisible());
+    QCOMPARE(w.shell.Window(WindowId::EnterLogic)->windowTitle(), QString("Enter Clue Logic"));
+    auto* objectA = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectA_0");
+    QCOMPARE(objectA->itemText(0), QString("ANA"));
+    auto* objectB = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectB_0");
+    QCOMPARE(objectB->itemText(0), QString("Position 1"));
+    auto pick = [&](const char* box, int index) {
+      auto* list = w.Find<QComboBox>(WindowId::EnterLogic, box);
+      list->setCurrentIndex(index);
+      emit list->textActivated(list->itemText(index));
+    };
+    pick("ObjectA_0", 0);   // ANA
+    pick("Isnot_0", 0);     // is
+    pick("Logic_0", 0);     // same as
+    pick("ObjectB_0", 8);   // CAT
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterLogic, "Save"), Qt::LeftButton);
+    qm::records::LogicRec rec;
+    QVERIFY(qm::ReadLogic(w.game(), 1, 1, rec));
+    QCOMPARE(qm::records::Trim(rec.ObjectB[0]), std::string("CAT"));
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterLogic, "Exit"), Qt::LeftButton);
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterClues, "Exit"), Qt::LeftButton);
+
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::CreatePuzzle, "EnterIntroBut"), Qt::LeftButton);
+    QTest::keyClicks(w.Find<QPlainTextEdit>(WindowId::EnterIntro, "Intro"), "Four friends and their pets.");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::EnterIntro, "Close"), Qt::LeftButton);
+    QVERIFY(!w.shell.Window(WindowId::EnterIntro)->isVisible());
+    QCOMPARE(w.game().editor.intro, std::string("Four friends and their pets."));
+
+    w.messages.clear();
+    w.answers = {qm::Answer::Yes};
+    choose("Level", 3);  // a change: leaving asks
+    QTest::mousePress(w.Find<QPushButton>(WindowId::CreatePuzzle, "Exit"), Qt::LeftButton);
+    QCOMPARE(w.messages.front().text, std::string("Do you want to save this puzzle?"));
+    QVERIFY(!editor->isVisible());
+    QVERIFY(w.shell.Window(WindowId::NewPuzzle)->isVisible());
+    QCOMPARE(w.PuzzleSet()->currentText(), QString("Quiz"));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "LevelRO")->text(), QString("4"));
+  }
+};
+
+QTEST_MAIN(LibraryWindowsTest)
+#include "library_windows_test.moc"
