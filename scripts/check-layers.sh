@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Checks the core's layering: a rule subsystem includes no other rule subsystem and no
 # conductor header, and only the conductor and the data-files layer open message boxes,
-# beep, show windows, quit or write files. Prints each breach and fails when there is one.
+# beep, show or print windows, quit or write files. Prints each breach and fails when there
+# is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src/core"
-rules=(generator play players logicgrid)
+rules=(generator play players logicgrid printing)
 status=0
 for r in "${rules[@]}"; do
   others=$(printf '%s\n' "${rules[@]}" session | grep -vx "$r" | paste -sd'|')
   if grep -rnE "#include \"core/($others)/" "$r"; then status=1; fi
-  if grep -rnE 'Say\(|\.Beep\(|ShowWindow\(|EnableWindow\(|\.Quit\(|(WriteRecord|WritePlayer|WriteFame|WriteMany|SetAside)\(|ReportFileError' "$r"; then
+  if grep -rnE 'Say\(|\.Beep\(|ShowWindow\(|EnableWindow\(|PrintWindow\(|\.Quit\(|(WriteRecord|WritePlayer|WriteFame|WriteMany|SetAside)\(|ReportFileError' "$r"; then
     status=1
   fi
 done
-if grep -rnE '#include "core/(session|generator|play|players|logicgrid)/' game records; then status=1; fi
+if grep -rnE '#include "core/(session|generator|play|players|logicgrid|printing)/' game records; then status=1; fi
 [ "$status" -eq 0 ] && echo "layers: clean"
 exit "$status"
