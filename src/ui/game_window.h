@@ -19,6 +19,8 @@ class GameWindow : public QMainWindow {
   WindowId id() const { return id_; }
   // Shows the game state; signals of the window's own controls are blocked meanwhile.
   void Render(const Game& g);
+  // What goes on paper when the window is printed: its contents, without frame or menus.
+  virtual QWidget* PrintedContents() { return centralWidget(); }
 
  protected:
   virtual void Refresh(const Game& g) = 0;

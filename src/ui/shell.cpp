@@ -21,6 +21,11 @@
 #include "ui/players/hall_of_fame_window.h"
 #include "ui/players/player_options_window.h"
 #include "ui/players/statistics_window.h"
+#include "core/session/print_events.h"
+#include "ui/printing/choices_window.h"
+#include "ui/printing/clue_form_window.h"
+#include "ui/printing/print_service.h"
+#include "ui/printing/worksheet_window.h"
 
 namespace qm::ui {
 
@@ -46,6 +51,9 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   add(new PuzzleWindow(*this));
   add(new HallOfFameWindow(*this));
   add(new StatisticsWindow(*this));
+  add(new ClueFormWindow(*this));
+  add(new ChoicesWindow(*this));
+  add(new WorksheetWindow(*this));
 }
 
 Shell::~Shell() {
@@ -134,6 +142,28 @@ void Shell::EnableWindow(WindowId id, bool enabled) {
   if (GameWindow* w = Window(id)) w->setEnabled(enabled);
 }
 
+void Shell::PrintWindow(WindowId id) {
+  GameWindow* w = Window(id);
+  if (!w) return;
+  // The window shows what the call has done so far, shown on the screen or not.
+  w->Render(game_);
+  pendingPrints_.push_back(RecordPage(w->PrintedContents()));
+}
+
+void Shell::RunPendingPrints() {
+  // A clock tick while a print dialog is open lands here too: one print at a time.
+  if (printing_) return;
+  printing_ = true;
+  while (!pendingPrints_.empty() && !quitting_) {
+    const QPicture page = pendingPrints_.front();
+    pendingPrints_.erase(pendingPrints_.begin());
+    const PrintResult result = printHook ? PrintWith(page, printHook)
+                                         : PrintWithDialogs(page, QApplication::activeWindow());
+    if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
+  }
+  printing_ = false;
+}
+
 int Shell::ScreenWidthTwips() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
@@ -143,6 +173,7 @@ int Shell::ScreenWidthTwips() const {
 void Shell::Quit() {
   quitting_ = true;
   pendingShows_.clear();
+  pendingPrints_.clear();
   timer_.stop();
   for (GameWindow* w : windows_) {
     if (w) w->hide();

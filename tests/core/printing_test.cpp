@@ -1,7 +1,9 @@
-// The printed sheets: what each one shows of the game.
+// The printed sheets: what each one shows of the game, and what the print commands do.
 #include <gtest/gtest.h>
 
+#include "core/game/text_tables.h"
 #include "core/printing/sheets.h"
+#include "core/session/print_events.h"
 #include "standard_game.h"
 
 namespace qm {
@@ -90,6 +92,61 @@ TEST(Sheets, ShowOnlyThePeopleAndCategoriesInPlay) {
   // With positions the columns are numbered, however many people there are.
   w.game.SetOrdered = true;
   EXPECT_EQ(printing::WorksheetOf(w.game).positions, (Row5{"1", "2", "3", "", ""}));
+}
+
+TEST(PrintCommands, OpenTheirSheetAsShownAndPrintIt) {
+  struct Case {
+    void (*command)(Game&);
+    WindowId sheet;
+    bool shown;
+    const char* titleKey;
+    const char* title;
+  };
+  const Case cases[] = {
+      {session::PrintClues, WindowId::ClueForm, true, "ClueForm", "Print Clues"},
+      {session::PrintAnswerChoices, WindowId::Choices, true, "Choices.Label1",
+       "Quillmere Answer Choices"},
+      {session::PrintAnswerGrid, WindowId::Worksheet, false, "Worksheet.Label1",
+       "QUILLMERE ANSWER GRID"},
+      {session::PrintCluesUnseen, WindowId::ClueForm, false, "ClueForm", "Print clues"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.titleKey);
+    Generated w(2);
+    const Game before = w.game;
+    c.command(w.game);
+    EXPECT_EQ(w.ui.printed, std::vector<WindowId>{c.sheet});
+    EXPECT_EQ(IsVisible(w.game, c.sheet), c.shown);
+    EXPECT_EQ(Caption(w.game, c.titleKey), c.title);
+    EXPECT_TRUE(w.ui.messages.empty());
+    // The game goes on untouched, its clock running.
+    EXPECT_TRUE(w.game.timerEnabled);
+    EXPECT_EQ(w.game.play.answers, before.play.answers);
+    EXPECT_EQ(w.game.play.choices, before.play.choices);
+    EXPECT_EQ(w.game.ClueText, before.ClueText);
+    EXPECT_EQ(w.game.ClockSeconds, before.ClockSeconds);
+    EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
+  }
+  Generated w(2);
+  session::PrintAnswerChoices(w.game);
+  EXPECT_EQ(Caption(w.game, "Choices.Label3"), "(not in order)");
+}
+
+TEST(PrintCommands, ARefusedPageIsReportedAndASheetClosesAlone) {
+  Generated w(1);
+  session::PrintClues(w.game);
+  session::PrintFailed(w.game);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].text, text::PrintFailed);
+  EXPECT_EQ(w.ui.messages[0].icon, Icon::Stop);
+  session::CloseSheet(w.game, WindowId::ClueForm);
+  EXPECT_FALSE(IsVisible(w.game, WindowId::ClueForm));
+  EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
+  EXPECT_TRUE(w.game.timerEnabled);
+  // Only sheets go to the printer from a sheet's own window.
+  session::PrintSheet(w.game, WindowId::Puzzle);
+  session::PrintSheet(w.game, WindowId::Choices);
+  EXPECT_EQ(w.ui.printed, (std::vector<WindowId>{WindowId::ClueForm, WindowId::Choices}));
 }
 
 }  // namespace

@@ -231,8 +231,11 @@ struct Game {
   std::array<bool, static_cast<int>(WindowId::kCount)> visible{};
   // Some window besides the player selection has been shown in this run.
   bool gameWindowShown = false;
-  std::array<bool, static_cast<int>(WindowId::kCount)> enabled{true, true, true, true, true,
-                                                               true, true, true, true};
+  std::array<bool, static_cast<int>(WindowId::kCount)> enabled = [] {
+    std::array<bool, static_cast<int>(WindowId::kCount)> all;
+    all.fill(true);
+    return all;
+  }();
   DataEntryState entry;
   PlayWindowState play;
   LogicGridState logic;

@@ -144,6 +144,17 @@ const Entries kDesign = {
     {"Statistics.Played", "Games Played"},
     {"Statistics.Won", "Games Won"},
     {"Statistics.CLOSE", "CLOSE"},
+    // The printed sheets.
+    {"ClueForm", "Print clues"},
+    {"ClueForm.Label1", "QUILLMERE CLUES"},
+    {"ClueForm.Print", "&Print..."},
+    {"Choices", "Print Answers"},
+    {"Choices.Label1", "QUILLMERE ANSWER CHOICES"},
+    {"Choices.Label3", "(not in order):"},
+    {"Choices.Print", "&Print..."},
+    {"Worksheet", "Answer Grid"},
+    {"Worksheet.Label1", "QUILLMERE ANSWER GRID"},
+    {"Worksheet.Print", "&Print..."},
 };
 
 const Entries kGenerateForm = {

@@ -21,6 +21,9 @@ enum class WindowId {
   CluesWin,
   HallofFame,
   Statistics,
+  ClueForm,
+  Choices,
+  Worksheet,
   kCount
 };
 
@@ -35,6 +38,10 @@ class Ui {
   virtual void Beep() = 0;
   virtual void ShowWindow(WindowId window, bool visible) = 0;
   virtual void EnableWindow(WindowId window, bool enabled) = 0;
+  // Prints the window's contents as they stand now, on one page at the window's own size.
+  // The printing itself, with any dialog it needs, may wait until the current operation has
+  // returned.
+  virtual void PrintWindow(WindowId window) = 0;
   // The game state changed outside a window event (for example a clock tick).
   virtual void StateChanged() = 0;
   // The screen's width in twips (1/1440 of its logical inch).

@@ -113,5 +113,8 @@ const std::string LogicGridScreenTooSmall =
     "You must set your screen resolution to 800 x 600 or higher to use the logic grid";
 const std::string PlayingAsGuest = "Playing as guest";
 const std::string TooManyPlayers = "Can only keep Statistic on 20 players";
+const std::string PrintFailed =
+    "The page could not be printed. Please check that the printer is ready, or print to a "
+    "file in a folder you may write to.";
 
 }  // namespace qm::text

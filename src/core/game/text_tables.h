@@ -45,5 +45,6 @@ extern const std::string StandardSetEntry;   // first entry of the puzzle list
 extern const std::string LogicGridScreenTooSmall;
 extern const std::string PlayingAsGuest;
 extern const std::string TooManyPlayers;
+extern const std::string PrintFailed;  // the printer refused the page
 
 }  // namespace qm::text

@@ -4,6 +4,5 @@
 namespace qm::ui {
 inline constexpr bool kSavedGamesReady = false;
 inline constexpr bool kLibraryReady = false;
-inline constexpr bool kPrintingReady = false;
 inline constexpr bool kHelpReady = false;
 }  // namespace qm::ui

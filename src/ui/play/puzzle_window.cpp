@@ -12,6 +12,7 @@
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
 #include "core/session/play_events.h"
+#include "core/session/print_events.h"
 #include "core/session/scores.h"
 #include "ui/shell.h"
 
@@ -178,11 +179,12 @@ void PuzzleWindow::BuildMenus() {
   file->addAction(giveup);
   file->addAction(save);
   QMenu* print = captions_.SubMenu(file, "MnuPrint");
-  for (const char* name : {"mnuprtc", "MnuPrta", "Mnuprtg"}) {
-    QAction* a = captions_.Action(this, name);
-    a->setEnabled(kPrintingReady);
-    print->addAction(a);
-  }
+  auto* printClues = captions_.Action(this, "mnuprtc");
+  auto* printChoices = captions_.Action(this, "MnuPrta");
+  auto* printGrid = captions_.Action(this, "Mnuprtg");
+  print->addAction(printClues);
+  print->addAction(printChoices);
+  print->addAction(printGrid);
   file->addSeparator();
   file->addAction(exit);
   logic->setEnabled(shell_.game().logicGridAvailable);
@@ -207,6 +209,9 @@ void PuzzleWindow::BuildMenus() {
   Connect(hint, session::HintCommand);
   Connect(pause, session::Pause);
   Connect(intro, session::ShowIntro);
+  Connect(printClues, session::PrintClues);
+  Connect(printChoices, session::PrintAnswerChoices);
+  Connect(printGrid, session::PrintAnswerGrid);
 }
 
 void PuzzleWindow::Refresh(const Game& g) {
