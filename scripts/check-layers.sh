@@ -5,7 +5,7 @@
 # is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src/core"
-rules=(generator play players logicgrid printing)
+rules=(generator play players logicgrid printing help)
 status=0
 for r in "${rules[@]}"; do
   others=$(printf '%s\n' "${rules[@]}" session | grep -vx "$r" | paste -sd'|')
@@ -14,6 +14,6 @@ for r in "${rules[@]}"; do
     status=1
   fi
 done
-if grep -rnE '#include "core/(session|generator|play|players|logicgrid|printing)/' game records; then status=1; fi
+if grep -rnE '#include "core/(session|generator|play|players|logicgrid|printing|help)/' game records; then status=1; fi
 [ "$status" -eq 0 ] && echo "layers: clean"
 exit "$status"

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/help_events.h"
 #include "core/session/options.h"
 #include "core/session/scores.h"
 #include "ui/shell.h"
@@ -65,7 +65,9 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   if (extra) help->addAction(extra);
   help->addSeparator();
   help->addAction(aboutBox);
-  for (QAction* a : {howTo, tutor, aboutBox}) a->setEnabled(kHelpReady);
+  Connect(howTo, session::ShowHelp);
+  Connect(tutor, session::ShowTutorial);
+  Connect(aboutBox, session::ShowAbout);
 }
 
 void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); }

@@ -22,6 +22,8 @@
 #include "ui/players/player_options_window.h"
 #include "ui/players/statistics_window.h"
 #include "core/session/print_events.h"
+#include "ui/help/about_window.h"
+#include "ui/help/help_window.h"
 #include "ui/printing/choices_window.h"
 #include "ui/printing/clue_form_window.h"
 #include "ui/printing/print_service.h"
@@ -54,6 +56,8 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   add(new ClueFormWindow(*this));
   add(new ChoicesWindow(*this));
   add(new WorksheetWindow(*this));
+  add(new HelpWindow(*this));
+  add(new AboutWindow(*this));
 }
 
 Shell::~Shell() {

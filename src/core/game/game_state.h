@@ -152,6 +152,13 @@ struct StatisticsState {
   std::array<std::string, 12> bestp{}, avgp{}, playp{}, wonp{};
 };
 
+// The help viewer: the help file it shows, or what it says when there is none.
+struct HelpViewerState {
+  std::string file;     // the file shown; empty when the help file was not found
+  std::string missing;  // what the viewer shows instead
+  int openings = 0;     // each opening starts again at the contents
+};
+
 struct Game {
   Game(Ui& ui, Clock& clock, Random& random, Folders folders)
       : ui(ui), clock(clock), random(random), folders(std::move(folders)) {}
@@ -244,6 +251,7 @@ struct Game {
   PlayerOptionsState playerOptions;
   HallOfFameState fame;
   StatisticsState stats;
+  HelpViewerState help;
 };
 
 inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }

@@ -155,6 +155,23 @@ const Entries kDesign = {
     {"Worksheet", "Answer Grid"},
     {"Worksheet.Label1", "QUILLMERE ANSWER GRID"},
     {"Worksheet.Print", "&Print..."},
+    // The help viewer and the About window.
+    {"Help", "Quillmere Help"},
+    {"Help.Contents", "&Contents"},
+    {"Help.Back", "&Back"},
+    {"Help.Forward", "&Forward"},
+    {"About", "About Quillmere"},
+    {"About.Title", "Quillmere 3.2"},
+    {"About.Credits",
+     "A logic puzzle game for one player.\n"
+     "Puzzles, clues and program by the Tarnwick Systems, Inc. puzzle team.\n"
+     "Copyright (C) Tarnwick Systems, Inc. All rights reserved."},
+    {"About.Contact", "How to Contact Us"},
+    {"About.ContactLines",
+     "Tarnwick Systems, Inc.\n"
+     "Web: www.tarnwick-systems.example\n"
+     "E-mail: puzzles@tarnwick-systems.example\n"
+     "New puzzles and the tutorial are on our Web site."},
 };
 
 const Entries kGenerateForm = {

@@ -24,6 +24,8 @@ enum class WindowId {
   ClueForm,
   Choices,
   Worksheet,
+  Help,
+  About,
   kCount
 };
 
@@ -69,6 +71,7 @@ class Random {
 struct Folders {
   std::filesystem::path data;    // the working folder with the game's files
   std::filesystem::path driveA;  // the folder that stands for the diskette drive
+  std::filesystem::path installed = {};  // the game's own files as installed (the help)
 };
 
 }  // namespace qm

@@ -46,5 +46,8 @@ extern const std::string LogicGridScreenTooSmall;
 extern const std::string PlayingAsGuest;
 extern const std::string TooManyPlayers;
 extern const std::string PrintFailed;  // the printer refused the page
+extern const std::string MakerWebsite;
+extern const std::string TutorialMissing;  // the tutorial file is missing, empty or unreadable
+extern const std::string HelpFileMissing;  // the help viewer's page when the help file is missing
 
 }  // namespace qm::text

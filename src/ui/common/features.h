@@ -4,5 +4,4 @@
 namespace qm::ui {
 inline constexpr bool kSavedGamesReady = false;
 inline constexpr bool kLibraryReady = false;
-inline constexpr bool kHelpReady = false;
 }  // namespace qm::ui
