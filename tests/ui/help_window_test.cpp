@@ -121,15 +121,20 @@ class HelpWindowTest : public QObject {
     WithHelp w;
     w.Action(WindowId::NewPuzzle, "MnuHow")->trigger();
     QTextBrowser* browser = w.Browser();
+    QAction* back = w.Action(WindowId::Help, "Back");
+    QVERIFY(!back->isEnabled());
     emit browser->anchorClicked(QUrl("#printing"));
     QCOMPARE(browser->source().fragment(), QString("printing"));
     QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(back->isEnabled());
     emit browser->anchorClicked(QUrl("tutorial.hlp"));
     QCOMPARE(w.Shown(), QString("TUTORIAL.hlp"));
     QVERIFY(w.messages.empty());
     emit browser->anchorClicked(QUrl("quillmere.hlp"));
     QCOMPARE(w.Shown(), QString("Quillmere.HLP"));
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    // A file opened anew has no way back into the pages read before.
+    QVERIFY(!back->isEnabled());
   }
 
   void aMissingHelpFileIsToldInTheViewer() {

@@ -24,16 +24,16 @@ HelpWindow::HelpWindow(Shell& shell) : GameWindow(shell, WindowId::Help, "Help")
   bar->setObjectName(QStringLiteral("Navigation"));
   bar->setMovable(false);
   QAction* contents = captions_.Action(this, "Contents", QKeySequence(Qt::ALT | Qt::Key_Home));
-  QAction* back = captions_.Action(this, "Back", QKeySequence::Back);
-  QAction* forward = captions_.Action(this, "Forward", QKeySequence::Forward);
-  for (QAction* a : {contents, back, forward}) bar->addAction(a);
-  back->setEnabled(false);
-  forward->setEnabled(false);
+  back_ = captions_.Action(this, "Back", QKeySequence::Back);
+  forward_ = captions_.Action(this, "Forward", QKeySequence::Forward);
+  for (QAction* a : {contents, back_, forward_}) bar->addAction(a);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
   connect(contents, &QAction::triggered, this, &HelpWindow::ShowContents);
-  connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
-  connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
-  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
   resize(720, 640);
 }
@@ -45,6 +45,8 @@ void HelpWindow::Refresh(const Game& g) {
   if (!showingFile_) {
     browser_->clearHistory();
     browser_->setPlainText(MessageText(g.help.missing));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
     return;
   }
   // The files are HTML whatever their extension says. Each opening reads the file anew and
@@ -57,6 +59,10 @@ void HelpWindow::Refresh(const Game& g) {
   }
   browser_->verticalScrollBar()->setValue(0);
   browser_->clearHistory();
+  // The browser's signals are held back while the window renders: the way back and forth
+  // follows the history here.
+  back_->setEnabled(browser_->isBackwardAvailable());
+  forward_->setEnabled(browser_->isForwardAvailable());
 }
 
 void HelpWindow::ShowContents() {

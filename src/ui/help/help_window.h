@@ -24,6 +24,8 @@ class HelpWindow : public GameWindow {
   void ShowContents();
 
   QTextBrowser* browser_;
+  QAction* back_;
+  QAction* forward_;
   int openings_ = 0;  // the last opening shown
   bool showingFile_ = false;
 };
