@@ -151,7 +151,8 @@ void Shell::PrintWindow(WindowId id) {
   if (!w) return;
   // The window shows what the call has done so far, shown on the screen or not.
   w->Render(game_);
-  pendingPrints_.push_back(RecordPage(w->PrintedContents()));
+  pendingPrints_.emplace_back(RecordPage(w->PrintedContents()),
+                              QStringLiteral("Quillmere - ") + w->windowTitle());
 }
 
 void Shell::RunPendingPrints() {
@@ -159,10 +160,11 @@ void Shell::RunPendingPrints() {
   if (printing_) return;
   printing_ = true;
   while (!pendingPrints_.empty() && !quitting_) {
-    const QPicture page = pendingPrints_.front();
+    const auto [page, title] = pendingPrints_.front();
     pendingPrints_.erase(pendingPrints_.begin());
-    const PrintResult result = printHook ? PrintWith(page, printHook)
-                                         : PrintWithDialogs(page, QApplication::activeWindow());
+    const PrintResult result =
+        printHook ? PrintWith(page, title, printHook)
+                  : PrintWithDialogs(page, title, QApplication::activeWindow());
     if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
   }
   printing_ = false;

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <array>
+#include <utility>
 #include <functional>
 #include <random>
 #include <vector>
@@ -95,8 +96,9 @@ class Shell : public QObject, public Ui {
   // Windows the core showed during the current call, in order; they appear when it ends
   // (or when a message box opens), already showing the state it reached.
   std::vector<WindowId> pendingShows_;
-  // Pages recorded during the current call, printed in order once it has returned.
-  std::vector<QPicture> pendingPrints_;
+  // Pages recorded during the current call with their windows' titles, printed in order once
+  // it has returned.
+  std::vector<std::pair<QPicture, QString>> pendingPrints_;
   bool printing_ = false;
 };
 

@@ -91,16 +91,19 @@ class PrintTest : public QObject {
     QTest::addColumn<QSizeF>("size");  // the sheet in inches
     QTest::addColumn<double>("inset");  // from the sheet's left edge to the first ink
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("job");  // the print job's name, the PDF's title
     QTest::newRow("clues") << "mnuprtc" << int(WindowId::ClueForm) << true << QSizeF(7.0, 5.4)
-                           << 0.2 << QStringList{"QUILLMERE CLUES"};
+                           << 0.2 << QStringList{"QUILLMERE CLUES"} << "Quillmere - Print Clues";
     QTest::newRow("choices") << "MnuPrta" << int(WindowId::Choices) << true << QSizeF(7.0, 3.5)
                              << 0.2
                              << QStringList{"Quillmere Answer Choices", "(not in order)",
-                                            "NAMES", "WEIGHTS", "ORLINE", "A JACKET", "165"};
+                                            "NAMES", "WEIGHTS", "ORLINE", "A JACKET", "165"}
+                             << "Quillmere - Print Answers";
     QTest::newRow("answer grid") << "Mnuprtg" << int(WindowId::Worksheet) << false
                                  << QSizeF(6.0, 3.4) << 0.15
                                  << QStringList{"QUILLMERE ANSWER GRID", "NAMES", "HEIGHTS",
-                                                "1", "5"};
+                                                "1", "5"}
+                                 << "Quillmere - Answer Grid";
   }
   void everyPrintEntryPutsItsSheetOnOnePage() {
     QFETCH(QString, action);
@@ -109,6 +112,7 @@ class PrintTest : public QObject {
     QFETCH(QSizeF, size);
     QFETCH(double, inset);
     QFETCH(QStringList, texts);
+    QFETCH(QString, job);
     Printing w;
     if (action == "mnuprtc") {
       for (int i = 0; i < 10; ++i) texts << QString::fromStdString(w.game().ClueText[i]).simplified();
@@ -120,7 +124,9 @@ class PrintTest : public QObject {
     QVERIFY(w.messages.empty());
     QCOMPARE(w.shell.Window(WindowId(sheet))->isVisible(), shown);
     QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
-    QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString info = Run("pdfinfo", {pdf});
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + job + "\\n")), qPrintable(info));
     const QString words = Run("pdftotext", {pdf, "-"}).simplified();
     for (const QString& t : texts) QVERIFY2(words.contains(t), qPrintable(t + " in: " + words));
 

@@ -17,8 +17,10 @@ QSizeF SizeOn(const QPicture& page, const QPaintDevice& device) {
           box.height() * double(device.logicalDpiY()) / page.logicalDpiY()};
 }
 
-// A page wider than tall that does not fit across the paper upright goes on it sideways.
-void ChooseOrientation(QPrinter& printer, const QPicture& page) {
+// The job's name, and the paper's orientation: a page wider than tall that does not fit
+// across the paper upright goes on it sideways.
+void SetUpFor(QPrinter& printer, const QPicture& page, const QString& title) {
+  printer.setDocName(title);
   const QRect box = page.boundingRect();
   if (box.width() <= box.height()) return;
   const QSizeF size = SizeOn(page, printer);
@@ -55,9 +57,9 @@ bool PaintPage(QPrinter& printer, const QPicture& page) {
   return painter.end();
 }
 
-PrintResult PrintWithDialogs(const QPicture& page, QWidget* parent) {
+PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  ChooseOrientation(printer, page);
+  SetUpFor(printer, page, title);
   QPrintPreviewDialog preview(&printer, parent);
   bool painted = true;
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
@@ -66,9 +68,10 @@ PrintResult PrintWithDialogs(const QPicture& page, QWidget* parent) {
   return painted ? PrintResult::Printed : PrintResult::Failed;
 }
 
-PrintResult PrintWith(const QPicture& page, const std::function<bool(QPrinter&)>& setUp) {
+PrintResult PrintWith(const QPicture& page, const QString& title,
+                      const std::function<bool(QPrinter&)>& setUp) {
   QPrinter printer(QPrinter::HighResolution);
-  ChooseOrientation(printer, page);
+  SetUpFor(printer, page, title);
   if (!setUp(printer)) return PrintResult::Cancelled;
   return PaintPage(printer, page) ? PrintResult::Printed : PrintResult::Failed;
 }

@@ -20,10 +20,11 @@ bool PaintPage(QPrinter& printer, const QPicture& page);
 enum class PrintResult { Printed, Cancelled, Failed };
 
 // The print preview; its Print button opens the print dialog: a printer, or Print to File
-// as PDF.
-PrintResult PrintWithDialogs(const QPicture& page, QWidget* parent);
+// as PDF. `title` names the print job.
+PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget* parent);
 
 // Printing without dialogs: `setUp` prepares the printer and says whether to go on.
-PrintResult PrintWith(const QPicture& page, const std::function<bool(QPrinter&)>& setUp);
+PrintResult PrintWith(const QPicture& page, const QString& title,
+                      const std::function<bool(QPrinter&)>& setUp);
 
 }  // namespace qm::ui
