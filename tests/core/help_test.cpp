@@ -158,7 +158,8 @@ TEST(ShippedHelp, EveryLinkLandsOnATarget) {
       if (file.empty()) {
         EXPECT_TRUE(targets.count(anchor)) << "#" << anchor;
       } else {
-        EXPECT_TRUE(help::SameName(file, help::kHelpFile) || help::SameName(file, help::kTutorialFile))
+        EXPECT_TRUE(help::SameName(file, help::kHelpFile) ||
+                    help::SameName(file, help::kTutorialFile))
             << file;
       }
     }

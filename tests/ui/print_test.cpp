@@ -115,7 +115,9 @@ class PrintTest : public QObject {
     QFETCH(QString, job);
     Printing w;
     if (action == "mnuprtc") {
-      for (int i = 0; i < 10; ++i) texts << QString::fromStdString(w.game().ClueText[i]).simplified();
+      for (int i = 0; i < 10; ++i) {
+        texts << QString::fromStdString(w.game().ClueText[i]).simplified();
+      }
     }
     const QString pdf = w.Pdf(action + ".pdf");
     w.PrintTo(pdf);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "core/session/print_events.h"
 #include "ui/common/widgets.h"
@@ -117,9 +118,11 @@ void SheetWindow::showEvent(QShowEvent* event) {
     const QScreen* screen = play ? play->screen() : QGuiApplication::primaryScreen();
     if (play && play->isVisible() && screen) {
       const QRect room = screen->availableGeometry();
-      const QRect beside(play->frameGeometry().topRight() + QPoint(8, 0), frameGeometry().size());
-      move(std::clamp(beside.left(), room.left(), std::max(room.left(), room.right() - beside.width())),
-           std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - beside.height())));
+      const QSize size = frameGeometry().size();
+      const QPoint beside = play->frameGeometry().topRight() + QPoint(8, 0);
+      const int right = std::max(room.left(), room.right() - size.width());
+      const int bottom = std::max(room.top(), room.bottom() - size.height());
+      move(std::clamp(beside.x(), room.left(), right), std::clamp(beside.y(), room.top(), bottom));
     }
   }
   GameWindow::showEvent(event);
