@@ -20,6 +20,7 @@ class QuietUi : public qm::Ui {
   void Beep() override {}
   void ShowWindow(qm::WindowId, bool) override {}
   void EnableWindow(qm::WindowId, bool) override {}
+  void PrintWindow(qm::WindowId) override {}
   void StateChanged() override {}
   int ScreenWidthTwips() const override { return 20000; }
   void Quit() override {}

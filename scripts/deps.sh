@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
 set -euo pipefail
-# clang and its runtime libraries build the sanitized core tests and the fuzz targets.
+# clang and its runtime libraries build the fuzz targets on request; fonts-liberation is a
+# sans with Arial's letter widths for the printed sheets; poppler-utils lets the tests read
+# the printed PDF pages back.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-dev)
+          clang libclang-rt-dev fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,11 +4,12 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/help_events.h"
 #include "core/session/options.h"
 #include "core/session/scores.h"
+#include "ui/common/features.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -51,7 +52,7 @@ QAction* GameWindow::Command(const std::string& name, void (*operation)(Game&),
 }
 
 QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
-                                     std::initializer_list<const char*> printEntries) {
+                                     std::initializer_list<PrintEntry> printEntries) {
   QMenu* file = captions_.Menu(menuBar(), "MnuFile");
   QAction* switched = Command("MnuLogic", commands.switchedReplay);
   QAction* save = captions_.Action(this, "MnuSave");
@@ -62,11 +63,7 @@ QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
   file->addAction(Command("MnuGiveup", commands.giveUp));
   file->addAction(save);
   QMenu* print = captions_.SubMenu(file, "MnuPrint");
-  for (const char* name : printEntries) {
-    QAction* a = captions_.Action(this, name);
-    a->setEnabled(kPrintingReady);
-    print->addAction(a);
-  }
+  for (const PrintEntry& entry : printEntries) print->addAction(Command(entry.name, entry.operation));
   file->addSeparator();
   file->addAction(Command("MnuExit", session::ExitGame));
   save->setEnabled(kSavedGamesReady);
@@ -91,7 +88,9 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   if (extra) help->addAction(extra);
   help->addSeparator();
   help->addAction(aboutBox);
-  for (QAction* a : {howTo, tutor, aboutBox}) a->setEnabled(kHelpReady);
+  Connect(howTo, session::ShowHelp);
+  Connect(tutor, session::ShowTutorial);
+  Connect(aboutBox, session::ShowAbout);
 }
 
 void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); }

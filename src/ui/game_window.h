@@ -19,6 +19,8 @@ class GameWindow : public QMainWindow {
   WindowId id() const { return id_; }
   // Shows the game state; signals of the window's own controls are blocked meanwhile.
   void Render(const Game& g);
+  // What goes on paper when the window is printed: its contents, without frame or menus.
+  virtual QWidget* PrintedContents() { return centralWidget(); }
 
  protected:
   virtual void Refresh(const Game& g) = 0;
@@ -45,8 +47,12 @@ class GameWindow : public QMainWindow {
     void (*switchedReplay)(Game&);
     void (*giveUp)(Game&);
   };
+  struct PrintEntry {
+    const char* name;
+    void (*operation)(Game&);
+  };
   QAction* AddPlayFileMenu(const PlayCommands& commands,
-                           std::initializer_list<const char*> printEntries);
+                           std::initializer_list<PrintEntry> printEntries);
   // The score menu ("Hall of Fame", "Statistics", after `first` when given).
   void AddScoreMenu(const std::string& menu, QAction* first = nullptr);
   // The help menu: how to play (F1), the tutorial, `extra` when given, and About.

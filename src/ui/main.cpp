@@ -20,7 +20,14 @@ int main(int argc, char** argv) {
                           QStringLiteral("Could not use the data folder %1.").arg(dataDir));
     return 1;
   }
-  qm::ui::Shell shell(qm::Folders{dataDir.toStdString(), (dataDir + "/A").toStdString()});
+  // The game's own files (the help) where the game is installed, or next to the program when
+  // it runs from its build folder.
+  const QString programDir = QCoreApplication::applicationDirPath();
+  const QString shareDir =
+      QDir(programDir + QStringLiteral("/" QUILLMERE_SHARE_FROM_BIN)).absolutePath();
+  const QString installed = QDir(shareDir).exists() ? shareDir : programDir;
+  qm::ui::Shell shell(qm::Folders{dataDir.toStdString(), (dataDir + "/A").toStdString(),
+                                  installed.toStdString()});
   const auto lock = qm::session::ClaimDataFolder(shell.game());
   if (!lock) return 1;
   shell.Start();

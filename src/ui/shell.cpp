@@ -28,6 +28,13 @@
 #include "ui/library/export_window.h"
 #include "ui/library/import_window.h"
 #include "ui/library/rename_window.h"
+#include "core/session/print_events.h"
+#include "ui/help/about_window.h"
+#include "ui/help/help_window.h"
+#include "ui/printing/choices_window.h"
+#include "ui/printing/clue_form_window.h"
+#include "ui/printing/print_service.h"
+#include "ui/printing/worksheet_window.h"
 
 namespace qm::ui {
 
@@ -63,6 +70,11 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<ImportWindow>(WindowId::ImportPuzzle);
   Register<ExportWindow>(WindowId::ExportPuzzle);
   Register<RenameWindow>(WindowId::RenamePuzzle);
+  Register<ClueFormWindow>(WindowId::ClueForm);
+  Register<ChoicesWindow>(WindowId::Choices);
+  Register<WorksheetWindow>(WindowId::Worksheet);
+  Register<HelpWindow>(WindowId::Help);
+  Register<AboutWindow>(WindowId::About);
 }
 
 GameWindow* Shell::Window(WindowId id) {
@@ -163,6 +175,30 @@ void Shell::EnableWindow(WindowId id, bool enabled) {
   if (GameWindow* w = windows_[static_cast<int>(id)]) w->setEnabled(enabled);
 }
 
+void Shell::PrintWindow(WindowId id) {
+  GameWindow* w = Window(id);
+  if (!w) return;
+  // The window shows what the call has done so far, shown on the screen or not.
+  w->Render(game_);
+  pendingPrints_.emplace_back(RecordPage(w->PrintedContents()),
+                              QStringLiteral("Quillmere - ") + w->windowTitle());
+}
+
+void Shell::RunPendingPrints() {
+  // A clock tick while a print dialog is open lands here too: one print at a time.
+  if (printing_) return;
+  printing_ = true;
+  while (!pendingPrints_.empty() && !quitting_) {
+    const auto [page, title] = pendingPrints_.front();
+    pendingPrints_.erase(pendingPrints_.begin());
+    const PrintResult result =
+        printHook ? PrintWith(page, title, printHook)
+                  : PrintWithDialogs(page, title, QApplication::activeWindow());
+    if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
+  }
+  printing_ = false;
+}
+
 int Shell::ScreenWidthTwips() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
@@ -172,6 +208,7 @@ int Shell::ScreenWidthTwips() const {
 void Shell::Quit() {
   quitting_ = true;
   pendingShows_.clear();
+  pendingPrints_.clear();
   timer_.stop();
   for (GameWindow* w : windows_) {
     if (w) w->hide();

@@ -2,8 +2,11 @@
 // The front end's side of the game: message boxes, windows, the clock timer. Every window
 // event becomes one core call through Run(), after which the windows show the new state.
 #include <QObject>
+#include <QPicture>
+#include <QPrinter>
 #include <QTimer>
 #include <array>
+#include <utility>
 #include <functional>
 #include <random>
 #include <vector>
@@ -46,6 +49,7 @@ class Shell : public QObject, public Ui {
     f(game_);
     --running_;
     Refresh();
+    if (running_ == 0) RunPendingPrints();
   }
   // Renders every visible window, shows the windows the core asked for, and runs or stops
   // the clock timer as the core says.
@@ -66,6 +70,12 @@ class Shell : public QObject, public Ui {
   void Beep() override;
   void ShowWindow(WindowId window, bool visible) override;
   void EnableWindow(WindowId window, bool enabled) override;
+  // Records the window's contents now; the print preview and dialog come once the core call
+  // has returned, so that the clock ticks on while they are open.
+  void PrintWindow(WindowId window) override;
+  // Tests stand in for the print preview and dialog here: they set the printer up (a PDF
+  // file, say) and say whether to print.
+  std::function<bool(QPrinter&)> printHook;
   void StateChanged() override { Refresh(); }
   int ScreenWidthTwips() const override;
   void Quit() override;
@@ -74,6 +84,7 @@ class Shell : public QObject, public Ui {
 
  private:
   void Tick();
+  void RunPendingPrints();
 
   SystemClock clock_;
   SystemRandom random_;
@@ -91,6 +102,10 @@ class Shell : public QObject, public Ui {
   // Windows the core showed during the current call, in order; they appear when it ends
   // (or when a message box opens), already showing the state it reached.
   std::vector<WindowId> pendingShows_;
+  // Pages recorded during the current call with their windows' titles, printed in order once
+  // it has returned.
+  std::vector<std::pair<QPicture, QString>> pendingPrints_;
+  bool printing_ = false;
 };
 
 }  // namespace qm::ui

@@ -19,7 +19,7 @@
 #include "core/records/player_rec.h"
 #include "core/game/data_files.h"
 #include "core/records/record_file.h"
-#include "test_world.h"
+#include "standard_game.h"
 
 namespace qm {
 namespace {
@@ -27,15 +27,7 @@ namespace {
 using play::Spot;
 
 struct Playing : test::World {
-  explicit Playing(int level = 1) {
-    session::StartUp(game);
-    game.enterPlayer.box = "Rita";
-    session::EnterPlayerOk(game);
-    game.options.level = level;
-    session::OptionsDataClick(game, 1);
-    session::OptionsGenerate(game);
-    ui.messages.clear();
-  }
+  explicit Playing(int level = 1) { test::StartStandardGame(*this, level); }
   Spot Cell(int c, int i) const { return {Spot::AnswerCell, c, i}; }
   Spot Choice(int c, int i) const { return {Spot::ChoiceBox, c, i}; }
   int ChoiceOf(int c, const std::string& v) const {

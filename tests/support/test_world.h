@@ -61,6 +61,8 @@ class ScriptedUi : public Ui {
   void Beep() override { ++beeps; }
   void ShowWindow(WindowId, bool) override {}
   void EnableWindow(WindowId, bool) override {}
+  std::vector<WindowId> printed;  // the windows sent to the printer, in order
+  void PrintWindow(WindowId w) override { printed.push_back(w); }
   void StateChanged() override {}
   int ScreenWidthTwips() const override { return screenTwips; }
   void Quit() override { quit = true; }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -395,8 +396,7 @@ class LogicGridTest : public QObject {
   // Entries for parts still to come are there but disabled; the keys a player uses work.
   void menusOfferTheDesignedShortcuts() {
     OnTheGrid w;
-    for (const char* name : {"MnuSave", "MnuPrtc", "MnuPrtg"})
-      QVERIFY2(!w.Find<QAction>(WindowId::LogicGrid, name)->isEnabled(), name);
+    QVERIFY(!w.Find<QAction>(WindowId::LogicGrid, "MnuSave")->isEnabled());
     QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuHowPLay")->shortcut(),
              QKeySequence(Qt::Key_F1));
@@ -406,6 +406,48 @@ class LogicGridTest : public QObject {
     QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.ClickNo(), QString("1"));
     QCOMPARE(MarkOf(w.grid(), 0), QString());
+  }
+
+  // The printer gets the headings written across; the screen keeps them turned, before and
+  // after. The clue sheet goes to the printer without opening on the screen.
+  void printingWritesTheHeadingsAcross() {
+    OnTheGrid w;
+    auto headings = [&] {
+      QList<qm::ui::TurnedLabel*> shown;
+      for (auto* l : w.window()->findChildren<qm::ui::TurnedLabel*>())
+        if (l->isVisibleTo(w.window())) shown << l;
+      return shown;
+    };
+    QVERIFY(!headings().isEmpty());
+    // Every paint of a heading while the page is recorded, turned or across.
+    struct PaintWatch : QObject {
+      QList<bool> turned;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) turned << static_cast<qm::ui::TurnedLabel*>(o)->turned();
+        return false;
+      }
+    } watch;
+    for (auto* l : headings()) l->installEventFilter(&watch);
+    int printed = 0;
+    bool across = true;
+    w.shell.printHook = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(
+          QString::fromStdString((w.folder.path() / "grid.pdf").string()));
+      ++printed;
+      return true;
+    };
+    w.Trigger("MnuPrtg");
+    QCOMPARE(printed, 1);
+    QVERIFY(!watch.turned.isEmpty());
+    QVERIFY2(!watch.turned.contains(true), "the printed page has turned headings");
+    for (auto* l : headings()) across = across && l->turned();
+    QVERIFY2(across, "the window shows turned headings again after printing");
+    QVERIFY(w.messages.empty());
+
+    w.Trigger("MnuPrtc");
+    QCOMPARE(printed, 2);
+    QVERIFY(!w.shell.Window(WindowId::ClueForm)->isVisible());
   }
 
   // The play window's "Replay with Logic Grid" moves the game onto the grid and its clues.

@@ -14,9 +14,28 @@ void ClearCellGrid(CellGrid& grid) {
   for (auto& row : grid.answers) row.fill("");
 }
 
+namespace {
+// The player selection window, and the windows that only stand beside a game (help, About,
+// the printed sheets), do not make the run a game: closing the first player window still
+// ends it.
+bool CountsAsGameWindow(WindowId w) {
+  switch (w) {
+    case WindowId::EnterPlayer:
+    case WindowId::ClueForm:
+    case WindowId::Choices:
+    case WindowId::Worksheet:
+    case WindowId::Help:
+    case WindowId::About:
+      return false;
+    default:
+      return true;
+  }
+}
+}  // namespace
+
 void ShowWindow(Game& g, WindowId w, bool visible) {
   g.visible[static_cast<int>(w)] = visible;
-  if (visible && w != WindowId::EnterPlayer) g.gameWindowShown = true;
+  if (visible && CountsAsGameWindow(w)) g.gameWindowShown = true;
   g.ui.ShowWindow(w, visible);
 }
 

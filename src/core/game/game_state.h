@@ -119,6 +119,8 @@ struct LogicGridState {
   bool eraserHelpVisible = false;
   std::string elapsed = "00:00";
   bool elapsedVisible = false;
+  // While the grid is printed, its turned headings are written across instead.
+  bool plainHeadings = false;
 };
 
 struct NewPuzzleState {
@@ -223,6 +225,13 @@ struct StatisticsState {
   std::array<std::string, 12> bestp{}, avgp{}, playp{}, wonp{};
 };
 
+// The help viewer: the help file it shows, or what it says when there is none.
+struct HelpViewerState {
+  std::string file;     // the file shown; empty when the help file was not found
+  std::string missing;  // what the viewer shows instead
+  int openings = 0;     // each opening starts again at the contents
+};
+
 struct Game {
   Game(Ui& ui, Clock& clock, Random& random, Folders folders)
       : ui(ui), clock(clock), random(random), folders(std::move(folders)) {}
@@ -323,6 +332,7 @@ struct Game {
   ExportState exportWin;
   ImportState importWin;
   RenameState renameWin;
+  HelpViewerState help;
 };
 
 inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }

@@ -235,6 +235,34 @@ const Entries kDesign = {
     {"Statistics.Played", "Games Played"},
     {"Statistics.Won", "Games Won"},
     {"Statistics.CLOSE", "CLOSE"},
+    // The printed sheets.
+    {"ClueForm", "Print clues"},
+    {"ClueForm.Label1", "QUILLMERE CLUES"},
+    {"ClueForm.Print", "&Print..."},
+    {"Choices", "Print Answers"},
+    {"Choices.Label1", "QUILLMERE ANSWER CHOICES"},
+    {"Choices.Label3", "(not in order):"},
+    {"Choices.Print", "&Print..."},
+    {"Worksheet", "Answer Grid"},
+    {"Worksheet.Label1", "QUILLMERE ANSWER GRID"},
+    {"Worksheet.Print", "&Print..."},
+    // The help viewer and the About window.
+    {"Help", "Quillmere Help"},
+    {"Help.Contents", "&Contents"},
+    {"Help.Back", "&Back"},
+    {"Help.Forward", "&Forward"},
+    {"About", "About Quillmere"},
+    {"About.Title", "Quillmere 3.2"},
+    {"About.Credits",
+     "A logic puzzle game for one player.\n"
+     "Puzzles, clues and program by the Tarnwick Systems, Inc. puzzle team.\n"
+     "Copyright (C) Tarnwick Systems, Inc. All rights reserved."},
+    {"About.Contact", "How to Contact Us"},
+    {"About.ContactLines",
+     "Tarnwick Systems, Inc.\n"
+     "Web: www.tarnwick-systems.example\n"
+     "E-mail: puzzles@tarnwick-systems.example\n"
+     "New puzzles and the tutorial are on our Web site."},
 };
 
 const Entries kGenerateForm = {

@@ -28,6 +28,11 @@ enum class WindowId {
   ExportPuzzle,
   ImportPuzzle,
   RenamePuzzle,
+  ClueForm,
+  Choices,
+  Worksheet,
+  Help,
+  About,
   kCount
 };
 
@@ -42,6 +47,10 @@ class Ui {
   virtual void Beep() = 0;
   virtual void ShowWindow(WindowId window, bool visible) = 0;
   virtual void EnableWindow(WindowId window, bool enabled) = 0;
+  // Prints the window's contents as they stand now, on one page at the window's own size.
+  // The printing itself, with any dialog it needs, may wait until the current operation has
+  // returned.
+  virtual void PrintWindow(WindowId window) = 0;
   // The game state changed outside a window event (for example a clock tick).
   virtual void StateChanged() = 0;
   // The screen's width in twips (1/1440 of its logical inch).
@@ -69,6 +78,7 @@ class Random {
 struct Folders {
   std::filesystem::path data;    // the working folder with the game's files
   std::filesystem::path driveA;  // the folder that stands for the diskette drive
+  std::filesystem::path installed = {};  // the game's own files as installed (the help)
 };
 
 }  // namespace qm

@@ -119,5 +119,16 @@ const std::string NameOutsideCharacterSet =
     "letters, digits and signs of Western European languages only.";
 const std::string NameWithControlCharacter =
     "This name cannot be kept: it has a tab, a line break or another control character.";
+const std::string PrintFailed =
+    "The page could not be printed. Please check that the printer is ready, or print to a "
+    "file in a folder you may write to.";
+const std::string MakerWebsite = "www.tarnwick-systems.example";
+const std::string TutorialMissing =
+    "The tutorial has not been installed. You may retrieve tutorial.hlp from the Tarnwick "
+    "Systems, Inc. Web site at " +
+    MakerWebsite + ". After downloading it, please copy it into your quillmer directory.";
+const std::string HelpFileMissing =
+    "The help file quillmere.hlp could not be found. Quillmere looks for it, in this order, in "
+    "these folders:";
 
 }  // namespace qm::text

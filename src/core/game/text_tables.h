@@ -48,5 +48,9 @@ extern const std::string TooManyPlayers;
 extern const std::string AlreadyRunning;
 extern const std::string NameOutsideCharacterSet;
 extern const std::string NameWithControlCharacter;
+extern const std::string PrintFailed;  // the printer refused the page
+extern const std::string MakerWebsite;
+extern const std::string TutorialMissing;  // the tutorial file is missing, empty or unreadable
+extern const std::string HelpFileMissing;  // the help viewer's page when the help file is missing
 
 }  // namespace qm::text

@@ -60,4 +60,12 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, last + 1));
 }
 
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 }  // namespace qm::records

@@ -26,5 +26,7 @@ double GetDouble(const Bytes& buf, std::size_t offset);
 // Blanks (and zero bytes) removed from both ends / from the right only.
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
+// Letters in capitals (plain ASCII letters; other bytes stay as they are).
+std::string Upper(std::string_view text);
 
 }  // namespace qm::records

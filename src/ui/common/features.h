@@ -4,6 +4,4 @@
 namespace qm::ui {
 inline constexpr bool kSavedGamesReady = false;
 inline constexpr bool kLibraryReady = true;
-inline constexpr bool kPrintingReady = false;
-inline constexpr bool kHelpReady = false;
 }  // namespace qm::ui

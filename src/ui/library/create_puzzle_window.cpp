@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/editor.h"
+#include "core/session/help_events.h"
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
@@ -204,9 +205,7 @@ void CreatePuzzleWindow::BuildMenus() {
   file->addAction(save);
   file->addAction(remove);
   file->addAction(export_);
-  auto* help = captions_.Action(this, "MnuHelp");
-  help->setEnabled(kHelpReady);
-  bar->addAction(help);
+  bar->addAction(Command("MnuHelp", session::ShowHelp));
   Connect(fresh, session::EditorNew);
   connect(save, &QAction::triggered, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   Connect(remove, session::EditorDelete);

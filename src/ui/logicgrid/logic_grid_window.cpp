@@ -9,6 +9,7 @@
 
 #include "core/logicgrid/blocks.h"
 #include "core/session/logic_events.h"
+#include "core/session/print_events.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "ui/shell.h"
@@ -167,7 +168,7 @@ void LogicGridWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   AddPlayFileMenu({session::LogicNewGame, session::ReplayLogicGrid, session::ReplayWithoutLogicGrid,
                    session::LogicGiveUp},
-                  {"MnuPrtc", "MnuPrtg"});
+                  {{"MnuPrtc", session::PrintCluesUnseen}, {"MnuPrtg", session::PrintLogicGrid}});
   AddScoreMenu("MnuScores", Command("MnuScore", session::LogicScoreCheck));
   QMenu* undo = captions_.Menu(bar, "MnuUndoMenu");
   undo->addAction(Command("MnuUndo", session::UndoLastMove, QKeySequence(Qt::CTRL | Qt::Key_Z)));
@@ -194,6 +195,7 @@ void LogicGridWindow::Refresh(const Game& g) {
   };
   for (int r = 0; r < 5; ++r) {
     rowTitles_[r]->setText(Q(logic.categoryTitles[r]));
+    rowTitles_[r]->setTurned(!logic.plainHeadings);
     rowTitles_[r]->setVisible(inPlay(r, 0, 0));
     for (int i = 0; i < 5; ++i) {
       rowLabels_[r][i]->setText(Q(logic.rowLabels[r][i]));
@@ -212,6 +214,7 @@ void LogicGridWindow::Refresh(const Game& g) {
         text = Q(logic.columnLabels[cat][x]);
       }
       columnLabels_[c][x]->setText(text);
+      columnLabels_[c][x]->setTurned(!logic.plainHeadings);
       columnLabels_[c][x]->setVisible(inPlay(0, c, x) && (c > 0 || !logic.positionsShown));
     }
   }

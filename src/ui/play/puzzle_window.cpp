@@ -12,6 +12,7 @@
 #include "core/play/clock.h"
 #include "core/session/logic_events.h"
 #include "core/session/play_events.h"
+#include "core/session/print_events.h"
 #include "core/session/scores.h"
 #include "ui/shell.h"
 
@@ -166,7 +167,9 @@ void PuzzleWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   QAction* logic = AddPlayFileMenu({session::NewGameFromPuzzle, session::ReplaySamePuzzle,
                                     session::ReplayWithLogicGrid, session::GiveUp},
-                                   {"mnuprtc", "MnuPrta", "Mnuprtg"});
+                                   {{"mnuprtc", session::PrintClues},
+                                    {"MnuPrta", session::PrintAnswerChoices},
+                                    {"Mnuprtg", session::PrintAnswerGrid}});
   logic->setEnabled(shell_.game().logicGridAvailable);
   AddScoreMenu("MnuScores", Command("MnuScore", session::ScoreCheck));
   bar->addAction(Command("MnuHint", session::HintCommand));

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/players/player_list.h"
+#include "core/session/help_events.h"
 #include "core/session/players.h"
 #include "ui/shell.h"
 
@@ -37,7 +37,6 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   auto* remove = captions_.Bind(new QPushButton(central), "Delete");
   auto* ok = captions_.Bind(new QPushButton(central), "OK");
   auto* help = captions_.Bind(new QPushButton(central), "Help");
-  help->setEnabled(kHelpReady);
   ok->setDefault(true);
   buttons->addWidget(options, 0, 0);
   buttons->addWidget(remove, 0, 1);
@@ -57,6 +56,8 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
           [this] { shell_.Run([](Game& g) { session::EnterPlayerSelectOptions(g); }); });
   connect(remove, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { session::EnterPlayerDelete(g); }); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { shell_.Run([](Game& g) { session::ShowHelp(g); }); });
   resize(440, 200);
 }
 

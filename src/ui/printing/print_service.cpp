@@ -1,0 +1,79 @@
+#include "ui/printing/print_service.h"
+
+#include <QLayout>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <algorithm>
+
+namespace qm::ui {
+
+namespace {
+
+// A page plays onto a device at the device's resolution: this is its size there.
+QSizeF SizeOn(const QPicture& page, const QPaintDevice& device) {
+  const QRect box = page.boundingRect();
+  return {box.width() * double(device.logicalDpiX()) / page.logicalDpiX(),
+          box.height() * double(device.logicalDpiY()) / page.logicalDpiY()};
+}
+
+// The job's name, and the paper's orientation: a page wider than tall that does not fit
+// across the paper upright goes on it sideways.
+void SetUpFor(QPrinter& printer, const QPicture& page, const QString& title) {
+  printer.setDocName(title);
+  const QRect box = page.boundingRect();
+  if (box.width() <= box.height()) return;
+  const QSizeF size = SizeOn(page, printer);
+  if (size.width() > printer.pageRect(QPrinter::DevicePixel).width()) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+  }
+}
+
+}  // namespace
+
+QPicture RecordPage(QWidget* contents) {
+  QPicture page;
+  contents->ensurePolished();
+  if (QLayout* layout = contents->layout()) layout->activate();
+  // The paint-device overload draws the widgets themselves into the picture; the painter
+  // overload would draw them into a bitmap first.
+  contents->render(&page);
+  page.setBoundingRect(QRect(QPoint(0, 0), contents->size()));
+  return page;
+}
+
+bool PaintPage(QPrinter& printer, const QPicture& page) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
+  const QSizeF size = SizeOn(page, printer);
+  const double fit =
+      std::min({1.0, paper.width() / size.width(), paper.height() / size.height()});
+  // The painter's origin is the printable area's corner.
+  painter.translate((paper.width() - size.width() * fit) / 2,
+                    (paper.height() - size.height() * fit) / 2);
+  painter.scale(fit, fit);
+  painter.drawPicture(0, 0, page);
+  return painter.end();
+}
+
+PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpFor(printer, page, title);
+  QPrintPreviewDialog preview(&printer, parent);
+  bool painted = true;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                   [&](QPrinter* target) { painted = PaintPage(*target, page) && painted; });
+  if (preview.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  return painted ? PrintResult::Printed : PrintResult::Failed;
+}
+
+PrintResult PrintWith(const QPicture& page, const QString& title,
+                      const std::function<bool(QPrinter&)>& setUp) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpFor(printer, page, title);
+  if (!setUp(printer)) return PrintResult::Cancelled;
+  return PaintPage(printer, page) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+}  // namespace qm::ui

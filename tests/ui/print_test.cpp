@@ -1,0 +1,195 @@
+// Printing from the play window's menus onto PDF files, looked at the way a player would:
+// one page, the sheet at its own size in the middle of the paper, its texts on it. The PDF
+// is read back with the poppler tools (pdfinfo, pdftotext, pdftoppm).
+#include <QAction>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "core/game/text_tables.h"
+#include "core/session/options.h"
+#include "core/session/players.h"
+#include "ui/game_window.h"
+#include "ui_world.h"
+
+using qm::WindowId;
+
+namespace {
+
+struct Printing : qm::test::UiWorld {
+  Printing() {
+    shell.Start();
+    shell.Run([](qm::Game& g) {
+      g.enterPlayer.box = "Ines";
+      qm::session::EnterPlayerOk(g);
+      g.options.level = 6;  // ten clues
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGenerate(g);
+    });
+    messages.clear();
+  }
+  QString Pdf(const QString& name) const {
+    return QString::fromStdString((folder.path() / name.toStdString()).string());
+  }
+  // The print dialogs answered: print to `file` as PDF.
+  void PrintTo(const QString& file) {
+    shell.printHook = [file](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      return true;
+    };
+  }
+  void Choose(WindowId window, const char* action) {
+    QAction* a = shell.Window(window)->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(a && a->isEnabled(), action);
+    a->trigger();
+  }
+};
+
+// Runs a poppler tool and returns what it wrote.
+QString Run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    qWarning() << program << "failed:" << p.errorString() << p.readAllStandardError();
+    return QString();
+  }
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where the ink lies on the page, in inches from the paper's top left corner.
+QRectF InkInches(const QString& pdf, QSizeF* paper) {
+  const int dpi = 50;
+  const QString base = pdf + QStringLiteral("-page");
+  Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                   base});
+  const QImage image(base + QStringLiteral(".png"));
+  if (image.isNull()) return {};
+  *paper = QSizeF(image.width(), image.height()) / dpi;
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 220) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return QRectF(ink.left() / double(dpi), ink.top() / double(dpi), ink.width() / double(dpi),
+                ink.height() / double(dpi));
+}
+
+}  // namespace
+
+class PrintTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyPrintEntryPutsItsSheetOnOnePage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QSizeF>("size");  // the sheet in inches
+    QTest::addColumn<double>("inset");  // from the sheet's left edge to the first ink
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("job");  // the print job's name, the PDF's title
+    QTest::newRow("clues") << "mnuprtc" << int(WindowId::ClueForm) << true << QSizeF(7.0, 5.4)
+                           << 0.2 << QStringList{"QUILLMERE CLUES"} << "Quillmere - Print Clues";
+    QTest::newRow("choices") << "MnuPrta" << int(WindowId::Choices) << true << QSizeF(7.0, 3.5)
+                             << 0.2
+                             << QStringList{"Quillmere Answer Choices", "(not in order)",
+                                            "NAMES", "WEIGHTS", "ORLINE", "A JACKET", "165"}
+                             << "Quillmere - Print Answers";
+    QTest::newRow("answer grid") << "Mnuprtg" << int(WindowId::Worksheet) << false
+                                 << QSizeF(6.0, 3.4) << 0.15
+                                 << QStringList{"QUILLMERE ANSWER GRID", "NAMES", "HEIGHTS",
+                                                "1", "5"}
+                                 << "Quillmere - Answer Grid";
+  }
+  void everyPrintEntryPutsItsSheetOnOnePage() {
+    QFETCH(QString, action);
+    QFETCH(int, sheet);
+    QFETCH(bool, shown);
+    QFETCH(QSizeF, size);
+    QFETCH(double, inset);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, job);
+    Printing w;
+    if (action == "mnuprtc") {
+      for (int i = 0; i < 10; ++i) {
+        texts << QString::fromStdString(w.game().ClueText[i]).simplified();
+      }
+    }
+    const QString pdf = w.Pdf(action + ".pdf");
+    w.PrintTo(pdf);
+    w.Choose(WindowId::Puzzle, action.toLatin1().constData());
+
+    QVERIFY(w.messages.empty());
+    QCOMPARE(w.shell.Window(WindowId(sheet))->isVisible(), shown);
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+    const QString info = Run("pdfinfo", {pdf});
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + job + "\\n")), qPrintable(info));
+    const QString words = Run("pdftotext", {pdf, "-"}).simplified();
+    for (const QString& t : texts) QVERIFY2(words.contains(t), qPrintable(t + " in: " + words));
+
+    QSizeF paper;
+    const QRectF ink = InkInches(pdf, &paper);
+    QVERIFY(!ink.isEmpty());
+    // The sheet at its own size, centred: its edges are as far from the paper's edges on
+    // both sides, and the first ink lies where the sheet puts it.
+    const double left = (paper.width() - size.width()) / 2;
+    QVERIFY2(qAbs(ink.left() - (left + inset)) < 0.1, qPrintable(QString::number(ink.left())));
+    const double top = (paper.height() - size.height()) / 2;
+    QVERIFY2(ink.top() > top && ink.top() < top + 0.4, qPrintable(QString::number(ink.top())));
+    QVERIFY(ink.right() < left + size.width() && ink.bottom() < top + size.height());
+    if (sheet == int(WindowId::Worksheet)) {
+      // From the row headings to the fifth column's cells: 5.65 inches.
+      QVERIFY2(qAbs(ink.width() - 5.65) < 0.1, qPrintable(QString::number(ink.width())));
+    }
+  }
+
+  void theClockRunsOnWhileThePrintDialogIsOpen() {
+    Printing w;
+    const int before = w.game().ClockMinutes * 60 + w.game().ClockSeconds;
+    bool asked = false;
+    w.shell.printHook = [&](QPrinter&) {
+      asked = true;
+      QTest::qWait(2300);
+      return false;  // the player cancels
+    };
+    w.Choose(WindowId::Puzzle, "Mnuprtg");
+    QVERIFY(asked);
+    QVERIFY(w.game().ClockMinutes * 60 + w.game().ClockSeconds >= before + 2);
+    QVERIFY(w.messages.empty());
+    QVERIFY(w.game().timerEnabled);
+  }
+
+  void aPageThePrinterRefusesIsReported() {
+    Printing w;
+    w.PrintTo(w.Pdf("no such folder/grid.pdf"));
+    w.Choose(WindowId::Puzzle, "Mnuprtg");
+    QCOMPARE(w.messages.size(), size_t(1));
+    QCOMPARE(w.messages[0].text, qm::text::PrintFailed);
+    QCOMPARE(w.messages[0].icon, qm::Icon::Stop);
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+  }
+
+  void aSheetClosesAloneAndPrintsAgainFromItsOwnWindow() {
+    Printing w;
+    w.PrintTo(w.Pdf("first.pdf"));
+    w.Choose(WindowId::Puzzle, "MnuPrta");
+    auto* sheet = w.shell.Window(WindowId::Choices);
+    QCOMPARE(sheet->windowTitle(), QString("Print Answers"));
+    w.PrintTo(w.Pdf("again.pdf"));
+    w.Choose(WindowId::Choices, "Print");
+    QVERIFY(Run("pdftotext", {w.Pdf("again.pdf"), "-"}).contains("ORLINE"));
+    sheet->close();
+    QVERIFY(!sheet->isVisible());
+    QVERIFY(!w.shell.quitting());
+    QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+    QVERIFY(w.game().timerEnabled);
+  }
+};
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
