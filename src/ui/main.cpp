@@ -6,6 +6,7 @@
 #include "core/session/startup.h"
 #include "ui/app/command_line.h"
 #include "ui/app/game_icon.h"
+#include "ui/app/quit_when_shown.h"
 #include "ui/shell.h"
 
 namespace {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  qm::ui::QuitWhenShown::InstallIfAsked(app);
   QApplication::setApplicationName(QStringLiteral("quillmere"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Tarnwick Systems"));
