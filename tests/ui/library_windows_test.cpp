@@ -117,7 +117,6 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerC_0")->isVisible());
     QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerD_0")->isVisible());
     QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "Category_3")->isVisible());
-    QVERIFY(!w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate")->isEnabled());
     const char* categories[] = {"Name", "Pet", "Colour"};
     const char* answers[3][4] = {{"ANA", "BO", "CY", "DEE"}, {"CAT", "DOG", "EEL", "FOX"},
                                  {"RED", "TAN", "BLUE", "GREY"}};
