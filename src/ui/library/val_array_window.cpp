@@ -15,7 +15,8 @@ namespace qm::ui {
 
 namespace {
 
-constexpr int kCellSize = 22;
+// Square, and wide enough for a column label of three characters.
+constexpr int kCellSize = 26;
 
 QString MarkText(ValMark mark) {
   switch (mark) {
@@ -78,6 +79,9 @@ void ValArrayWindow::Rebuild(const ValArrayState& v) {
   grid->setContentsMargins(1, 1, 1, 1);
   QFont small = font();
   small.setPointSize(8);
+  auto* corner = new QLabel(grid_);
+  SetBackground(corner, Qt::white);
+  grid->addWidget(corner, 0, 0);
   for (int c = 1; c <= v.columns; ++c) {
     auto* label = new QLabel(Q(v.columnLabels[c - 1]), grid_);
     label->setObjectName(QStringLiteral("Clbl_%1").arg(c));
