@@ -206,6 +206,9 @@ class LibraryWindowsTest : public QObject {
     QTest::keyClicks(cell, "n");
     QCOMPARE(cell->text(), QString("N"));
     QCOMPARE(colour(2), QColor(0xFF, 0xC0, 0xC0));
+    QTest::keyClicks(cell, "y");  // typed over: the new value replaces the old
+    QCOMPARE(cell->text(), QString("Y"));
+    QCOMPARE(colour(2), QColor(0xC0, 0xFF, 0xC0));
     QVERIFY(window->isVisible());
   }
 };

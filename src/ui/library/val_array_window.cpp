@@ -109,13 +109,16 @@ void ValArrayWindow::Rebuild(const ValArrayState& v) {
       cell->setFrame(false);
       cell->setFont(small);
       cell->setAlignment(Qt::AlignCenter);
-      cell->setMaxLength(1);
+      // Room for a second letter, so that typing over a value replaces it.
+      cell->setMaxLength(2);
       cell->setAutoFillBackground(true);
       grid->addWidget(cell, r, c);
-      connect(cell, &QLineEdit::textEdited, this, [this, number](const QString& text) {
-        const std::string typed = L1(text);
+      connect(cell, &QLineEdit::textEdited, this, [this, number, cell](const QString& text) {
+        const int at = cell->cursorPosition() - 1;
+        const std::string typed = L1(at >= 0 ? text.mid(at, 1) : QString());
         shell_.Run([number, typed](Game& g) { session::ValArraySetCell(g, number - 1, typed); });
       });
+      cell->setReadOnly(readOnly_);
       cells_.push_back(cell);
       shown_.push_back({ValMark::Empty, true});  // forces the first paint
     }
@@ -144,7 +147,10 @@ void ValArrayWindow::Refresh(const Game& g) {
       Paint(cell, CellColour(now.mark, now.yellow));
       shown_[i] = now;
     }
-    cell->setReadOnly(v.playing);
+  }
+  if (readOnly_ != v.playing) {
+    readOnly_ = v.playing;
+    for (QLineEdit* cell : cells_) cell->setReadOnly(readOnly_);
   }
   if (v.playing && !timer_.isActive()) timer_.start();
   if (!v.playing && timer_.isActive()) timer_.stop();

@@ -37,6 +37,7 @@ class ValArrayWindow : public GameWindow {
     bool yellow;
   };
   std::vector<Shown> shown_;
+  bool readOnly_ = false;  // while the course is being shown
   int serial_ = -1;
   QTimer timer_;
   bool stepping_ = false;
