@@ -28,6 +28,7 @@
 #include "ui/library/export_window.h"
 #include "ui/library/import_window.h"
 #include "ui/library/rename_window.h"
+#include "ui/library/val_array_window.h"
 #include "core/session/print_events.h"
 #include "ui/help/about_window.h"
 #include "ui/help/help_window.h"
@@ -75,6 +76,7 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<WorksheetWindow>(WindowId::Worksheet);
   Register<HelpWindow>(WindowId::Help);
   Register<AboutWindow>(WindowId::About);
+  Register<ValArrayWindow>(WindowId::ValArray);
 }
 
 GameWindow* Shell::Window(WindowId id) {

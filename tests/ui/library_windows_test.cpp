@@ -117,7 +117,6 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerC_0")->isVisible());
     QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerD_0")->isVisible());
     QVERIFY(!w.Find<QLineEdit>(WindowId::CreatePuzzle, "Category_3")->isVisible());
-    QVERIFY(!w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate")->isEnabled());
     const char* categories[] = {"Name", "Pet", "Colour"};
     const char* answers[3][4] = {{"ANA", "BO", "CY", "DEE"}, {"CAT", "DOG", "EEL", "FOX"},
                                  {"RED", "TAN", "BLUE", "GREY"}};
@@ -177,6 +176,40 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(w.shell.Window(WindowId::NewPuzzle)->isVisible());
     QCOMPARE(w.PuzzleSet()->currentText(), QString("Quiz"));
     QCOMPARE(w.Find<QLineEdit>(WindowId::NewPuzzle, "LevelRO")->text(), QString("4"));
+  }
+  void validateShowsTheMatrixFillingAndTakesTyping() {
+    Started w({"Puzzles.dat", "Clues.dat", "Logic.dat"});
+    w.Choose(1);
+    w.Menu("MnuCreate")->trigger();
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate"), Qt::LeftButton);
+    auto* window = w.shell.Window(WindowId::ValArray);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Validation Array"));
+    QCOMPARE(w.Find<QLabel>(WindowId::ValArray, "Rlbl_1")->text(), QString("ANN"));
+    QCOMPARE(w.Find<QLabel>(WindowId::ValArray, "Clbl_4")->text(), QString("4"));
+    QCOMPARE(w.Find<QLabel>(WindowId::ValArray, "Clbl_9")->text(), QString("STR"));
+    auto colour = [&](int n) {
+      return w.Find<QLineEdit>(WindowId::ValArray, QString("Logval_%1").arg(n))->palette().color(QPalette::Base);
+    };
+    // Row 1 (ANN) against column 5 (ANN) is in the same group.
+    QCOMPARE(colour(5), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_5")->text(), QString("X"));
+    QVERIFY(w.messages.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(w.messages.size(), std::size_t(2), 10000);
+    QCOMPARE(w.messages.back().text, std::string("Unique solution not found"));
+    // DAN (row 4) is last: cell (4 - 1) x 16 + 4.
+    QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->text(), QString("Y"));
+    QCOMPARE(colour(52), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(colour(49), QColor(0xFF, 0xC0, 0xC0));
+    auto* cell = w.Find<QLineEdit>(WindowId::ValArray, "Logval_2");
+    QVERIFY(!cell->isReadOnly());
+    QTest::keyClicks(cell, "n");
+    QCOMPARE(cell->text(), QString("N"));
+    QCOMPARE(colour(2), QColor(0xFF, 0xC0, 0xC0));
+    QTest::keyClicks(cell, "y");  // typed over: the new value replaces the old
+    QCOMPARE(cell->text(), QString("Y"));
+    QCOMPARE(colour(2), QColor(0xC0, 0xFF, 0xC0));
+    QVERIFY(window->isVisible());
   }
 };
 

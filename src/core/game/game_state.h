@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game/interfaces.h"
+#include "core/game/validation_state.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
@@ -333,6 +334,7 @@ struct Game {
   ImportState importWin;
   RenameState renameWin;
   HelpViewerState help;
+  ValArrayState valArray;
 };
 
 inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }

@@ -72,6 +72,7 @@ const Entries kLibraryDesign = {
     {"RenamePuzzle.Label2", "Enter a new name for the puzzle:"},
     {"RenamePuzzle.Rename", "RENAME"},
     {"RenamePuzzle.Cancel", "CANCEL"},
+    {"ValArray", "Validation Array"},
 };
 
 const Entries kDesign = {

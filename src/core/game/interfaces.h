@@ -33,6 +33,7 @@ enum class WindowId {
   Worksheet,
   Help,
   About,
+  ValArray,
   kCount
 };
 

@@ -28,6 +28,43 @@ inline const std::string PuzzleFormatInvalid = "Puzzle file format is invalid";
 inline const std::string DuplicatePuzzleTitle = "Duplicate Puzzle Name";
 inline const std::string NoNewPuzzleName = "You must enter a new name for the puzzle";
 
+// Validation.
+inline const std::string NoSnippets = "No logic snippits to validate";
+inline const std::string LogicError = "Logic error";
+inline const std::string WhatIfAnalysis =
+    " All absolute clues have been applied - what if situations will now be analyzed";
+inline const std::string CorrectSolution = "Correct Solution Found";
+inline const std::string IncorrectSolution = "Incorrect Solution Found";
+inline const std::string NoUniqueSolution = "Unique solution not found";
+inline const std::string SnippetsLeftOut =
+    "These snippets cannot be validated and were left out:";
+inline std::string SnippetPlace(int clue, int row) {
+  return "Clue " + std::to_string(clue) + ", row " + std::to_string(row);
+}
+inline std::string SnippetNoFirstObject(int clue, int row) {
+  return SnippetPlace(clue, row) + " has no first object.";
+}
+inline std::string SnippetNoSecondObject(int clue, int row) {
+  return SnippetPlace(clue, row) + " has no second object.";
+}
+inline std::string SnippetUnknownObject(int clue, int row, const std::string& name) {
+  return SnippetPlace(clue, row) + " names \"" + name +
+         "\", which is not one of this puzzle's answers or positions.";
+}
+inline std::string SnippetFirstObjectPlace(int clue, int row, const std::string& name) {
+  return SnippetPlace(clue, row) + " begins with \"" + name +
+         "\", which stands for a position and cannot come first.";
+}
+inline std::string SnippetPlaceAfterRelation(int clue, int row, const std::string& relation,
+                                             const std::string& name) {
+  return SnippetPlace(clue, row) + " says \"" + relation + " " + name + "\": \"" + relation +
+         "\" needs an answer after it, not a position.";
+}
+inline std::string SnippetBadDistance(int clue, int row, const std::string& distance) {
+  return SnippetPlace(clue, row) + " gives the distance \"" + distance +
+         "\", which is not a number of positions.";
+}
+
 inline std::string DuplicatePuzzle(const std::string& name) {
   return "You are trying to install another puzzle named " + name +
          ". A puzzle with this same name already exists, please rename or delete the existing "

@@ -375,4 +375,8 @@ void LogicExit(Game& g) {
   ShowWindow(g, WindowId::EnterLogic, false);
 }
 
+int EditorPuzzleNumber(const Game& g) { return NamedNumber(g); }
+
+void AskToSaveSnippets(Game& g) { SnippetQuestion(g); }
+
 }  // namespace qm::session

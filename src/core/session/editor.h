@@ -63,4 +63,10 @@ void LogicNumberKey(Game& g);
 bool LogicSave(Game& g);
 void LogicExit(Game& g);
 
+// The library number of the puzzle named in the name box; 0 while it is not in the library.
+int EditorPuzzleNumber(const Game& g);
+// Before the stored snippets are read elsewhere: unsaved rows of the logic window are offered
+// for saving.
+void AskToSaveSnippets(Game& g);
+
 }  // namespace qm::session

@@ -8,6 +8,7 @@
 
 #include "core/session/editor.h"
 #include "core/session/help_events.h"
+#include "core/session/validation.h"
 #include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
@@ -178,10 +179,7 @@ void CreatePuzzleWindow::BuildButtons(QWidget* central, QVBoxLayout* layout) {
   auto* buttons = new QHBoxLayout;
   auto* clues = captions_.Bind(new QPushButton(central), "EnterClue");
   auto* intro = captions_.Bind(new QPushButton(central), "EnterIntroBut");
-  // Validation proves the snippets lead to the answers; it comes with its own window and
-  // the button is wired then.
   auto* validate = captions_.Bind(new QPushButton(central), "Validate");
-  validate->setEnabled(false);
   auto* save = captions_.Bind(new QPushButton(central), "Savebtn");
   auto* exit = captions_.Bind(new QPushButton(central), "Exit");
   for (QPushButton* b : {clues, intro, validate, save, exit}) buttons->addWidget(b);
@@ -189,6 +187,7 @@ void CreatePuzzleWindow::BuildButtons(QWidget* central, QVBoxLayout* layout) {
   layout->addLayout(buttons);
   connect(clues, &QPushButton::clicked, this, [this] { shell_.Run(session::EditorEnterClues); });
   connect(intro, &QPushButton::clicked, this, [this] { shell_.Run(session::EditorEnterIntro); });
+  connect(validate, &QPushButton::clicked, this, [this] { shell_.Run(session::Validate); });
   connect(save, &QPushButton::clicked, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   connect(exit, &QPushButton::pressed, this, [this] { shell_.Run(session::EditorExit); });
 }

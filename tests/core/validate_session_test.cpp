@@ -1,0 +1,139 @@
+// The editor's "Validate": the snippets stored for the puzzle, the window that shows the
+// matrix filling, the notices on the way, and what the author may do with the cells after.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/game/library_files.h"
+#include "core/game/library_texts.h"
+#include "core/session/editor.h"
+#include "core/session/options.h"
+#include "core/session/startup.h"
+#include "core/session/validation.h"
+#include "test_world.h"
+
+namespace qm {
+namespace {
+
+// The reference library with the editor open on Garden Party (or on a new puzzle).
+struct Validating : test::World {
+  explicit Validating(int chosen = 1) {
+    for (const char* f : {"Puzzles.dat", "Clues.dat", "Logic.dat"}) test::CopyFixture(f, folder.path());
+    session::StartUp(game);
+    session::ChoosePuzzleSet(game, chosen);
+    session::OpenEditor(game);
+    ui.messages.clear();
+  }
+  ValArrayState& v() { return game.valArray; }
+  // Shows the rest of the course; returns the number of ticks it took.
+  int Play() {
+    int ticks = 0;
+    while (v().playing && ticks < 10000) {
+      session::ValArrayTick(game);
+      ++ticks;
+    }
+    return ticks;
+  }
+};
+
+TEST(Validate, GardenPartyFillsTheWindowStepByStepAndIsNotPinnedDown) {
+  Validating w;
+  const auto before = test::Snapshot(w.folder.path());
+  session::Validate(w.game);
+  EXPECT_TRUE(IsVisible(w.game, WindowId::ValArray));
+  EXPECT_TRUE(w.ui.messages.empty()) << "nothing is said before the matrix has been shown filling";
+  // Positions, then guests, hats and drinks of the four people.
+  ASSERT_EQ(w.v().rows, 12);
+  ASSERT_EQ(w.v().columns, 16);
+  EXPECT_EQ(w.v().rowLabels.front(), "ANN");
+  EXPECT_EQ(w.v().columnLabels[3], "4");
+  EXPECT_EQ(w.v().columnLabels[4], "ANN");
+  EXPECT_EQ(w.v().columnLabels[8], "STR");
+
+  const std::vector<ValMark> empty = w.v().cells;
+  session::ValArrayTick(w.game);
+  EXPECT_NE(w.v().cells, empty);
+  EXPECT_LT(w.v().shown, w.v().course.size());
+  EXPECT_LE(w.Play(), 130);
+  EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::WhatIfAnalysis, text::NoUniqueSolution}));
+  EXPECT_EQ(w.ui.messages.front().text.front(), ' ');
+  EXPECT_EQ(w.ui.messages.front().title, "Quillmere");
+  // DAN is last whatever else is open.
+  EXPECT_EQ(w.v().cells[3 * 16 + 3], ValMark::Yes);
+  EXPECT_TRUE(IsVisible(w.game, WindowId::ValArray)) << "the window stays open";
+  EXPECT_EQ(test::Snapshot(w.folder.path()), before) << "validation writes nothing";
+}
+
+TEST(Validate, APuzzleWithoutSnippetsSaysSoAndClosesTheWindow) {
+  Validating w(0);
+  session::Validate(w.game);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::NoSnippets});
+  EXPECT_FALSE(IsVisible(w.game, WindowId::ValArray));
+  EXPECT_FALSE(w.v().playing);
+}
+
+TEST(Validate, SnippetsNamingAnswersNoLongerThereAreReportedAndLeftOut) {
+  Validating w;
+  session::EditorSetAnswer(w.game, 0, 1, "BENJAMIN");
+  session::Validate(w.game);
+  ASSERT_FALSE(w.ui.messages.empty());
+  EXPECT_EQ(w.ui.messages[0].text, text::SnippetsLeftOut + "\n\n" + text::SnippetUnknownObject(1, 1, "BEN") +
+                                       "\n" + text::SnippetUnknownObject(1, 2, "BEN"));
+  EXPECT_EQ(w.ui.messages[0].icon, Icon::Exclamation);
+  w.Play();
+  EXPECT_EQ(w.ui.Texts().back(), text::NoUniqueSolution);
+}
+
+TEST(Validate, UnsavedSnippetRowsAreOfferedForSavingFirst) {
+  Validating w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  // Clue 1 pins every guest down.
+  const char* rows[][2] = {{"ANN", "Position 1"}, {"BEN", "Position 2"}, {"CORA", "Position 3"}};
+  for (int r = 0; r < 3; ++r) {
+    session::LogicSetField(w.game, 2 + r, session::SnippetField::ObjectA, rows[r][0]);
+    session::LogicSetField(w.game, 2 + r, session::SnippetField::Isnot, "is");
+    session::LogicSetField(w.game, 2 + r, session::SnippetField::Logic, "same as");
+    session::LogicSetField(w.game, 2 + r, session::SnippetField::ObjectB, rows[r][1]);
+  }
+  w.ui.answers = {Answer::Yes};
+  session::Validate(w.game);
+  w.Play();
+  EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::SaveSnippetsQuestion, text::CorrectSolution}));
+}
+
+TEST(Validate, TheAuthorTypesIntoCellsOnceTheCourseIsShown) {
+  Validating w;
+  session::Validate(w.game);
+  session::ValArraySetCell(w.game, 0, "Y");
+  EXPECT_EQ(w.v().cells[0], ValMark::Empty) << "no typing while the matrix fills";
+  w.Play();
+  struct Case {
+    std::string typed;
+    ValMark mark;
+  };
+  for (const Case& c : {Case{"y", ValMark::Yes}, Case{"N", ValMark::No}, Case{"X", ValMark::X},
+                        Case{"q", ValMark::Empty}, Case{"", ValMark::Empty}}) {
+    session::ValArraySetCell(w.game, 1, c.typed);
+    EXPECT_EQ(w.v().cells[1], c.mark) << c.typed;
+  }
+  session::ValArraySetCell(w.game, 10000, "Y");  // no such cell: nothing happens
+}
+
+TEST(Validate, ClosingTheWindowDropsTheRestAndValidatingAgainStartsAfresh) {
+  Validating w;
+  session::Validate(w.game);
+  const int first = w.v().serial;
+  session::ValArrayTick(w.game);
+  session::ValArrayClose(w.game);
+  EXPECT_FALSE(IsVisible(w.game, WindowId::ValArray));
+  EXPECT_EQ(w.Play(), 0);
+  EXPECT_TRUE(w.ui.messages.empty());
+  session::Validate(w.game);
+  EXPECT_EQ(w.v().serial, first + 1);
+  EXPECT_EQ(w.v().shown, 0u);
+  EXPECT_TRUE(std::none_of(w.v().yellow.begin(), w.v().yellow.end(), [](bool y) { return y; }));
+}
+
+}  // namespace
+}  // namespace qm
