@@ -35,6 +35,7 @@
 #include "ui/printing/clue_form_window.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/worksheet_window.h"
+#include "ui/savedgames/saved_game_windows.h"
 
 namespace qm::ui {
 
@@ -75,6 +76,8 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<WorksheetWindow>(WindowId::Worksheet);
   Register<HelpWindow>(WindowId::Help);
   Register<AboutWindow>(WindowId::About);
+  Register<SaveGameWindow>(WindowId::SaveGame);
+  Register<RestoreGameWindow>(WindowId::RestoreGame);
 }
 
 GameWindow* Shell::Window(WindowId id) {

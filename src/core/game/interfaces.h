@@ -33,6 +33,8 @@ enum class WindowId {
   Worksheet,
   Help,
   About,
+  SaveGame,
+  RestoreGame,
   kCount
 };
 
