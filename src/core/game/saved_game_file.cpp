@@ -12,6 +12,7 @@ SavedGameRead ReadSavedGame(const records::RecordFile& file) {
   if (!st.ok) {
     read.result = SavedGameRead::Result::Unreadable;
     read.error = st.error;
+    read.damaged = st.damaged;
     return read;
   }
   // A record past the end of a short file reads as zeros, so it fails the version test.

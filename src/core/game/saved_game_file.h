@@ -22,6 +22,7 @@ struct SavedGameRead {
   };
   Result result = Result::Missing;
   std::string error;
+  bool damaged = false;  // unreadable because it is larger than a saved game can be
   int badRecord = 0;
   SavedGame recs{};
 };

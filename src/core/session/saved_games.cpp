@@ -119,6 +119,11 @@ void ShowRestoredData(Game& g) {
   ShowWindow(g, WindowId::GenerateForm, true);
 }
 
+void SayDamaged(Game& g, const std::string& name, const std::string& why) {
+  Say(g, "The file " + name + " is damaged or is not a saved game: " + why + ". Nothing was restored.",
+      Icon::Stop);
+}
+
 void Restore(Game& g, RestoreMode mode) {
   SavedGameWindowState& w = g.restoreWin;
   const auto name = FileNameOf(g, w);
@@ -132,6 +137,10 @@ void Restore(Game& g, RestoreMode mode) {
     case SavedGameRead::Result::Missing:
     case SavedGameRead::Result::NotASavedGame: Say(g, text::MsgText[21], Icon::Stop); return;
     case SavedGameRead::Result::Unreadable:
+      if (read.damaged) {
+        SayDamaged(g, *name, read.error);
+        return;
+      }
       Say(g, w.diskette ? text::MsgText[20]
                         : "Could not read the file " + *name + ": " + read.error + ".",
           Icon::Stop);
@@ -150,10 +159,7 @@ void Restore(Game& g, RestoreMode mode) {
     return;
   }
   if (const auto damage = savedgames::Damage(recs, mode)) {
-    Say(g,
-        "The file " + *name + " is damaged or is not a saved game: " + *damage +
-            ". Nothing was restored.",
-        Icon::Stop);
+    SayDamaged(g, *name, *damage);
     return;
   }
   ChoosePuzzleSet(g, index);
