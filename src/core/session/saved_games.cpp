@@ -27,7 +27,9 @@ using savedgames::RestoreMode;
 
 namespace {
 
+// The window is loaded when first shown; each showing offers its name ready to be typed over.
 void Load(Game& g, SavedGameWindowState& w) {
+  ++w.focusSerial;
   if (w.loaded) return;
   w.loaded = true;
   w.filename = PlayerName15(g.CurPlayer);
