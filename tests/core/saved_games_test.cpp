@@ -311,6 +311,31 @@ TEST(RestoreGame, MoreMovesThanTheFileKeepsRestoresTheGridAndUndoStopsAtTheKeptO
   EXPECT_EQ(Marks(g.logic.grid), Marks(logicgrid::Replay(moves, 299, g.logic.rowLabels)));
 }
 
+TEST(RestoreGame, TheCategoryNamesSayHowManyCategoriesAndWhichColumnShowsWhich) {
+  Saves w;
+  w.Play(1, true);  // Garden Party: Guest, Hat and Drink
+  w.Save("garden");
+  std::string bytes = test::ReadBytes(w.folder.path() / "garden.sav");
+  struct Case {
+    bool dropDrink;  // the third name blanked: a file of two categories
+    int categories;
+    std::vector<int> columns;  // the category of block columns 1, 2 ...
+  } cases[] = {{false, 3, {kAges, kClothes}}, {true, 2, {kClothes}}};
+  for (const Case& c : cases) {
+    std::string file = bytes;
+    if (c.dropDrink) file.replace(5 * 3000 + 347, 15, std::string(15, ' '));
+    test::WriteBytes(w.folder.path() / "cats.sav", file);
+    w.Restore("cats");
+    ASSERT_EQ(w.game.NumCategories, c.categories);
+    for (std::size_t col = 0; col < c.columns.size(); ++col) {
+      const int category = logicgrid::ColumnCategory(static_cast<int>(col) + 1, c.categories);
+      EXPECT_EQ(category, c.columns[col]);
+      EXPECT_EQ(w.game.logic.columnLabels[category], w.game.entry.fields[category]);
+    }
+    EXPECT_EQ(w.game.logic.columnLabels[kClothes][0], "BERET");
+  }
+}
+
 TEST(RestoreGame, AGameWithoutTheLogicGridLeavesTheGridAsItWas) {
   Saves w;
   w.Play(0, false, 5);
