@@ -529,6 +529,15 @@ TEST(SaveGame, AFailedSaveKeepsThePreviousFileAndAsksToTryAgain) {
 
 TEST(SaveGame, TheWindowsProposeThePlayerAndKeepWhatWasLastUsed) {
   Saves w;
+  // A name that would leave the folder is refused, and the window stays for another.
+  const auto before = test::Snapshot(w.folder.path());
+  w.Save("../x");
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_NE(w.Last().find("cannot be used as a file name"), std::string::npos) << w.Last();
+  EXPECT_EQ(test::Snapshot(w.folder.path()), before);
+  EXPECT_TRUE(IsVisible(w.game, WindowId::SaveGame));
+  w.game.saveWin = {};
+
   session::ShowSaveGame(w.game);
   EXPECT_EQ(w.game.saveWin.filename, "Alice          ");
   EXPECT_EQ(w.game.captions["SaveGame.Save"], "SAVE");

@@ -243,7 +243,8 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
   g.UseLogicGrid = first.GridMode == 1 ? 1 : 0;
   g.ClockMinutes = inProgress ? first.Minutes : 0;
   g.ClockSeconds = inProgress ? first.Seconds : 0;
-  g.logic.clickNo = inProgress ? first.MoveCount : 1;
+  // The counter of a game saved without the logic grid is not checked; it starts at 1 at least.
+  g.logic.clickNo = inProgress ? std::max(1, first.MoveCount) : 1;
   for (int k = 0; k < 5; ++k) {
     const auto data = DataOf(recs[k]), choices = ChoicesOf(recs[k]), answers = AnswersOf(recs[k]),
                solution = SolutionOf(recs[k]);
