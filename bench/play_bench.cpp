@@ -1,9 +1,13 @@
-// The answer check after a drop, and one record read and one record write of the player
-// file: the work behind every drop and every recorded result.
+// The answer check after a drop, and one record read and one record write of each data file:
+// the work behind every drop, every recorded result and every library change. A write is
+// durable (written beside, synced, renamed), so its wall time is mostly the disk's sync.
 #include <benchmark/benchmark.h>
 
 #include "core/play/answer_check.h"
+#include "core/records/fame_rec.h"
+#include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
+#include "core/records/saved_game_rec.h"
 #include "core/records/record_file.h"
 #include "test_world.h"
 
@@ -21,23 +25,36 @@ void BM_CheckAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAnswers);
 
-void BM_PlayerRecordReadAndWrite(benchmark::State& state) {
+// Reads record 7 of a file of `count` records of `Rec`, decodes it, encodes it and writes it back.
+template <class Rec>
+void BM_RecordReadAndWrite(benchmark::State& state, const char* name, int count, int maxRecords) {
   qm::test::TempFolder dir;
-  const qm::records::RecordFile file(dir.path() / "PLAYER.TXT", qm::records::PlayerRec::kSlot,
-                                    qm::records::PlayerRec::kMaxRecords);
-  std::vector<std::pair<int, qm::records::Bytes>> players;
-  for (int n = 1; n <= 21; ++n) {
-    players.emplace_back(n, qm::records::FreshPlayerRecord("P" + std::to_string(n)).Encode());
-  }
-  file.WriteMany(players);
+  const qm::records::RecordFile file(dir.path() / name, Rec::kSlot, maxRecords);
+  std::vector<std::pair<int, qm::records::Bytes>> records;
+  for (int n = 1; n <= count; ++n) records.emplace_back(n, Rec{}.Encode());
+  file.WriteMany(records);
   qm::records::Bytes bytes;
   for (auto _ : state) {
     file.Read(7, bytes);
-    auto rec = qm::records::PlayerRec::Decode(bytes);
-    rec.GamesPlayed[0] += 1;
-    file.Write(7, rec.Encode());
+    file.Write(7, Rec::Decode(bytes).Encode());
   }
 }
-BENCHMARK(BM_PlayerRecordReadAndWrite)->Unit(benchmark::kMicrosecond);
+template <class Rec>
+void Register(const char* name, int count, int maxRecords) {
+  benchmark::RegisterBenchmark((std::string("BM_RecordReadAndWrite/") + name).c_str(),
+                               BM_RecordReadAndWrite<Rec>, name, count, maxRecords)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+const bool kRegistered = [] {
+  using namespace qm::records;
+  Register<PlayerRec>("PLAYER.TXT", 21, PlayerRec::kMaxRecords);
+  Register<FameRec>("HOF.TXT", 16, 16);
+  Register<PuzzleSetRec>("Puzzles.dat", 100, kMaxPuzzles);
+  Register<ClueRec>("Clues.dat", 16 * kMaxPuzzles, 16 * kMaxPuzzles);
+  Register<LogicRec>("Logic.dat", 12 * kMaxPuzzles + 1, 12 * kMaxPuzzles + 1);
+  Register<SavedGameRec>("Ann.sav", 20, 20);
+  return true;
+}();
 
 }  // namespace

@@ -3,9 +3,11 @@
 set -euo pipefail
 # clang and its runtime libraries build the fuzz targets on request; fonts-liberation is a
 # sans with Arial's letter widths for the printed sheets; poppler-utils lets the tests read
-# the printed PDF pages back.
+# the printed PDF pages back; the last four check the installed desktop files and make the
+# Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-dev fonts-liberation poppler-utils)
+          clang libclang-rt-dev fonts-liberation poppler-utils
+          desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything (the game, its tests and its benchmarks) and runs every test; then builds
-# the core again with AddressSanitizer and UndefinedBehaviorSanitizer, runs its tests there,
-# and replays each fuzz target over a seed corpus that the game itself writes.
+# Builds everything (the game, its tests and its benchmarks) and runs every test; checks the
+# installed files and the Debian package; then builds the core again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs its tests there (and, on request, replays each fuzz
+# target over a seed corpus that the game itself writes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,6 +11,7 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_
   -DQUILLMERE_BENCH=ON >/dev/null
 cmake --build build-test
 (cd build-test && ctest --output-on-failure --timeout 300)
+bash scripts/check-install.sh build-test
 
 # clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
 # only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the
@@ -18,7 +20,7 @@ if [ "${QUILLMERE_CLANG_FUZZ:-0}" = 1 ] && command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
 else
-  echo "clang++ not found: the fuzz targets are not built"
+  echo "the fuzz targets are built with QUILLMERE_CLANG_FUZZ=1; gcc builds the sanitized tests"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_UI=OFF \
     -DQUILLMERE_SANITIZE=ON >/dev/null
 fi

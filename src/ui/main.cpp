@@ -1,23 +1,56 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <cstdio>
 
 #include "core/session/startup.h"
+#include "ui/app/command_line.h"
+#include "ui/app/game_icon.h"
+#include "ui/app/quit_when_shown.h"
 #include "ui/shell.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+void Print(FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const qm::ui::Launch launch = qm::ui::ReadCommandLine(Arguments(argc, argv));
+  if (!launch.play) {
+    Print(launch.exitCode == 0 ? stdout : stderr, launch.output);
+    return launch.exitCode;
+  }
+
   QApplication app(argc, argv);
+  qm::ui::QuitWhenShown::InstallIfAsked(app);
   QApplication::setApplicationName(QStringLiteral("quillmere"));
+  QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+  QApplication::setOrganizationName(QStringLiteral("Tarnwick Systems"));
+  // Lets the window manager match the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("quillmere"));
+  QApplication::setWindowIcon(qm::ui::GameIcons());
   // The game decides itself when it ends (closing any of its main windows ends it).
   QApplication::setQuitOnLastWindowClosed(false);
 
   // The game reads and writes its data files in its working folder: the player's data folder.
-  const QString home = QDir::homePath();
-  const QString dataDir = home + QStringLiteral("/.local/share/quillmere");
-  if (!QDir().mkpath(dataDir) || !QDir::setCurrent(dataDir)) {
-    QMessageBox::critical(nullptr, QStringLiteral("Quillmere"),
-                          QStringLiteral("Could not use the data folder %1.").arg(dataDir));
+  const bool typed = !launch.dataDir.isEmpty();
+  const QString dataDir = QDir(typed ? launch.dataDir : qm::ui::UsualDataFolder()).absolutePath();
+  QString why = qm::ui::PrepareDataFolder(dataDir);
+  if (why.isEmpty() && !QDir::setCurrent(dataDir)) why = QStringLiteral("it cannot be entered");
+  if (!why.isEmpty()) {
+    const QString message = QStringLiteral("Could not use the data folder %1: %2.").arg(dataDir, why);
+    Print(stderr, message + QLatin1Char('\n'));
+    // Started from the desktop's menu, the player sees no terminal.
+    if (!typed) QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), message);
     return 1;
   }
   // The game's own files (the help) where the game is installed, or next to the program when

@@ -1,14 +1,9 @@
 #pragma once
 // The About window: the game's icon, name and version, its credits and how to reach its
 // makers. It stands beside the window it was opened from, out of the task bar.
-#include <QPixmap>
-
 #include "ui/game_window.h"
 
 namespace qm::ui {
-
-// The game's icon: a quill over a small logic grid, drawn at `size` pixels square.
-QPixmap GameIcon(int size);
 
 class AboutWindow : public GameWindow {
   Q_OBJECT

@@ -1,0 +1,27 @@
+# The Debian package: `cpack -G DEB` in a build folder (scripts/package.sh does it all).
+set(CPACK_PACKAGE_NAME quillmere)
+set(CPACK_PACKAGE_VENDOR "Tarnwick Systems")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logic puzzles: work out who stands where from the clues")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Five people stand in a line, each with a name, clothes, an age, a height and a weight. \
+Quillmere shuffles them into a hidden order and writes clues at ten levels of difficulty; \
+the player works out who stands where, on an answer grid or on a logic grid. A game clock, \
+hints, undo, saved games, player statistics and a hall of fame keep score, and a puzzle \
+editor with a validator lets players write puzzles of their own.")
+set(CPACK_PACKAGE_CONTACT "Tarnwick Systems <games@tarnwick-systems.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarnwick Systems <games@tarnwick-systems.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries the program links come from dpkg-shlibdeps; fonts for the printed sheets.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 and Wayland platform plugins are a package of their own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_STRIP_FILES ON)
+# One package with everything, the tutorial included.
+set(CPACK_DEB_COMPONENT_INSTALL OFF)
+set(CPACK_GENERATOR DEB)
+include(CPack)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs a build into a staging folder and checks that every file lands where a Linux
+# desktop looks for it and passes its validator; then makes the Debian package, installs it
+# on this machine (as root), runs the installed game's --version and removes the package.
+# Usage: scripts/check-install.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "$1")
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+expected=(
+  usr/bin/quillmere
+  usr/share/quillmere/quillmere.hlp
+  usr/share/quillmere/tutorial.hlp
+  usr/share/applications/quillmere.desktop
+  usr/share/metainfo/example.tarnwick_systems.quillmere.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/quillmere.svg
+  usr/share/man/man6/quillmere.6.gz
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quillmere.png")
+done
+status=0
+for f in "${expected[@]}"; do
+  if [ ! -s "$stage/$f" ]; then echo "not installed: /$f"; status=1; fi
+done
+desktop-file-validate "$stage/usr/share/applications/quillmere.desktop" || status=1
+appstreamcli validate --no-net \
+  "$stage/usr/share/metainfo/example.tarnwick_systems.quillmere.metainfo.xml" >/dev/null || status=1
+[ "$status" -eq 0 ] || exit 1
+echo "install: every file in place and valid"
+
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/quillmere_*.deb)
+dpkg-deb --field "$deb" Package Version Section Depends
+if [ "$(id -u)" -ne 0 ]; then
+  echo "not root: the package is made but not installed"
+  exit 0
+fi
+if dpkg-query -W -f='${Status}' quillmere 2>/dev/null | grep -q "install ok installed"; then
+  echo "quillmere is already installed here: the package is made but not installed over it"
+  exit 0
+fi
+apt-get install -y "$deb" >/dev/null
+trap 'apt-get remove -y quillmere >/dev/null; rm -rf "$stage"' EXIT
+version=$(quillmere --version)
+echo "installed package runs: $version"
+[[ "$version" == "Quillmere 3.2 (build "* ]]
+man -w quillmere >/dev/null
