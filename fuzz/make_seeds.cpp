@@ -8,8 +8,11 @@
 #include "core/game/journal.h"
 #include "core/records/library_recs.h"
 #include "core/session/end_of_game.h"
+#include "core/session/logic_events.h"
 #include "core/session/new_game.h"
+#include "core/session/options.h"
 #include "core/session/players.h"
+#include "core/session/saved_games.h"
 #include "core/session/startup.h"
 #include "test_world.h"
 
@@ -35,6 +38,22 @@ void Win(test::World& w, int level, int minutes, int seconds) {
   w.game.ClockMinutes = minutes;
   w.game.ClockSeconds = seconds;
   session::RecordSolvedGame(w.game);
+}
+
+// A game played on the logic grid for a few moves, saved in progress under the player's name.
+std::string SavedLogicGridGame() {
+  test::World w;
+  w.game.logicGridAvailable = true;
+  session::StartUp(w.game);
+  Choose(w, "Fuzz");
+  session::OptionsDataClick(w.game, 1);
+  session::OptionsGridClick(w.game, 1);
+  session::OptionsGenerate(w.game);
+  for (int cell : {6, 32, 58}) session::LogicClick(w.game, cell, true);
+  session::LogicClick(w.game, 84, false);
+  session::ShowSaveGame(w.game);
+  session::SaveGame(w.game);
+  return test::ReadBytes(w.folder.path() / "Fuzz.sav");
 }
 
 std::string Slot(const std::string& file, std::size_t slot, int n) {
@@ -113,6 +132,7 @@ int main(int argc, char** argv) {
   }
   Put(out, "library", "two-puzzles", library);
   Put(out, "saved_game", "personal", saved);
+  Put(out, "saved_game", "logic-grid", SavedLogicGridGame());
   Put(out, "startup", "fresh", players[0] + "|||" + fame[0]);
   Put(out, "startup", "played",
       players[1] + "|||" + fame[1] + "|||" + library + "|||" + saved + "|||" + journal);

@@ -8,8 +8,8 @@
 #include "ui/common/widgets.h"
 #include "core/session/help_events.h"
 #include "core/session/options.h"
+#include "core/session/saved_games.h"
 #include "core/session/scores.h"
-#include "ui/common/features.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -66,7 +66,7 @@ QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
   for (const PrintEntry& entry : printEntries) print->addAction(Command(entry.name, entry.operation));
   file->addSeparator();
   file->addAction(Command("MnuExit", session::ExitGame));
-  save->setEnabled(kSavedGamesReady);
+  Connect(save, session::ShowSaveGame);
   return switched;
 }
 

@@ -36,6 +36,7 @@
 #include "ui/printing/clue_form_window.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/worksheet_window.h"
+#include "ui/savedgames/saved_game_windows.h"
 
 namespace qm::ui {
 
@@ -77,6 +78,8 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   Register<HelpWindow>(WindowId::Help);
   Register<AboutWindow>(WindowId::About);
   Register<ValArrayWindow>(WindowId::ValArray);
+  Register<SaveGameWindow>(WindowId::SaveGame);
+  Register<RestoreGameWindow>(WindowId::RestoreGame);
 }
 
 GameWindow* Shell::Window(WindowId id) {

@@ -393,10 +393,13 @@ class LogicGridTest : public QObject {
     }
   }
 
-  // Entries for parts still to come are there but disabled; the keys a player uses work.
+  // Save opens the save window beside the grid; the keys a player uses work.
   void menusOfferTheDesignedShortcuts() {
     OnTheGrid w;
-    QVERIFY(!w.Find<QAction>(WindowId::LogicGrid, "MnuSave")->isEnabled());
+    w.Trigger("MnuSave");
+    QVERIFY(w.shell.Window(WindowId::SaveGame)->isVisible());
+    QVERIFY(w.window()->isVisible());
+    w.shell.Window(WindowId::SaveGame)->close();
     QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuHowPLay")->shortcut(),
              QKeySequence(Qt::Key_F1));

@@ -116,6 +116,9 @@ struct LogicGridState {
   Row5 categoryTitles{"NAME", "CLOTHES", "AGE", "HEIGHT", "WEIGHT"};
   std::vector<LogicMove> moves;  // moves[k - 1] is move k; later entries are undone moves
   int clickNo = 1;               // the number of the next move
+  // A restored game whose file kept fewer moves than were made: the grid can be rebuilt as it
+  // stood after this many moves or fewer, not later. -1 when every move made is kept.
+  int keptMoves = -1;
   bool eraserVisible = false;
   bool eraserHelpVisible = false;
   std::string elapsed = "00:00";
@@ -192,6 +195,15 @@ struct ImportState {
   std::string folder;
   std::vector<std::string> files;
   int selected = -1;
+};
+
+// The save and restore windows: the name typed and where the file lies. The name is the
+// player's when the window is first shown, and is kept from one showing to the next.
+struct SavedGameWindowState {
+  std::string filename;
+  bool diskette = false;
+  bool loaded = false;
+  int focusSerial = 0;  // changes when the name box should take the focus
 };
 
 // The rename window.
@@ -333,6 +345,8 @@ struct Game {
   ExportState exportWin;
   ImportState importWin;
   RenameState renameWin;
+  SavedGameWindowState saveWin;
+  SavedGameWindowState restoreWin;
   HelpViewerState help;
   ValArrayState valArray;
 };

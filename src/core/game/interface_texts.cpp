@@ -76,6 +76,8 @@ const Entries kLibraryDesign = {
 };
 
 const Entries kDesign = {
+    // The restore window's second button, which its keyed texts leave as designed.
+    {"RestoreGame.Replay", "Restore Puzzle to Replay"},
     // The options window.
     {"NewPuzzle", "QUILLMERE - New Puzzle"},
     {"NewPuzzle.Heading", "Select Puzzle Options"},

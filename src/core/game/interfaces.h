@@ -34,6 +34,8 @@ enum class WindowId {
   Help,
   About,
   ValArray,
+  SaveGame,
+  RestoreGame,
   kCount
 };
 

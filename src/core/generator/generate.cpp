@@ -42,6 +42,7 @@ void FillPlayControls(Game& g) {
   g.play.hintVisible = false;
   ClearCellGrid(g.logic.grid);
   g.logic.moves.clear();
+  g.logic.keptMoves = -1;
   g.logic.eraserVisible = false;
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/game/data_files.h"
 #include "core/game/file_names.h"
-#include "core/records/record_file.h"
-#include "core/records/saved_game_rec.h"
+#include "core/game/saved_game_file.h"
 
 namespace qm::generator {
 
@@ -51,42 +50,36 @@ void ApplyRecord(Game& g, int n, const SavedGameRec& rec, Events events, Notices
 }  // namespace
 
 std::optional<std::string> PersonalFileName(const Game& g) {
-  const std::string stem = records::Trim((g.CurPlayer + "QS").substr(0, 8));
-  if (!SafeFileName(stem)) return std::nullopt;
-  return stem + ".sav";
+  if (records::Trim(g.CurPlayer.substr(0, 8)).empty()) return std::nullopt;
+  return SavedGameFileName(g.CurPlayer + "QS");
 }
 
 PersonalResult LoadPersonalData(Game& g, Events events) {
   PersonalResult result;
   const auto name = PersonalFileName(g);
   if (!name) return result;
-  const records::RecordFile file = SavedGameFile(g.folders.data, *name);
-  if (!file.Exists()) return result;
-  std::vector<records::Bytes> raw;
-  const auto st = file.ReadAll(raw);
-  if (!st.ok) {
-    result.load = PersonalLoad::Unreadable;
-    result.error = st.error;
-    return result;
-  }
-  if (raw.size() < SavedGameRec::kRecords) return result;
-  std::vector<SavedGameRec> recs;
-  for (int n = 0; n < SavedGameRec::kRecords; ++n) {
-    recs.push_back(SavedGameRec::Decode(raw[n]));
-    if (recs.back().Version != SavedGameRec::kVersion) return result;
+  const SavedGameRead read = ReadSavedGame(SavedGameFile(g.folders.data, *name));
+  switch (read.result) {
+    case SavedGameRead::Result::Missing:
+    case SavedGameRead::Result::NotASavedGame: return result;
+    case SavedGameRead::Result::Unreadable:
+      result.load = PersonalLoad::Unreadable;
+      result.error = read.error;
+      return result;
+    case SavedGameRead::Result::Read: break;
   }
   for (int n = 1; n <= SavedGameRec::kRecords; ++n) {
-    ApplyRecord(g, n, recs[n - 1], events, result.notices);
+    ApplyRecord(g, n, read.recs[n - 1], events, result.notices);
   }
   result.load = g.ClueText[0].empty() ? PersonalLoad::Loaded : PersonalLoad::Resumed;
   return result;
 }
 
 std::vector<std::pair<int, records::Bytes>> PersonalRecords(const Game& g) {
-  std::vector<std::pair<int, records::Bytes>> recs;
+  SavedGame recs;
   for (int n = 1; n <= SavedGameRec::kRecords; ++n) {
     const int row = n <= 5 ? n - 1 : 4;
-    SavedGameRec rec;
+    SavedGameRec& rec = recs[n - 1];
     rec.Version = SavedGameRec::kVersion;
     rec.Level = g.CurLevel;
     rec.ClueMax = g.play.clueMax;
@@ -97,9 +90,8 @@ std::vector<std::pair<int, records::Bytes>> PersonalRecords(const Game& g) {
     rec.DataHeight = g.entry.fields[kHeights][row];
     rec.DataWeight = g.entry.fields[kWeights][row];
     rec.DataClothes = g.entry.fields[kClothes][row];
-    recs.emplace_back(n, rec.Encode());
   }
-  return recs;
+  return EncodeSavedGame(recs);
 }
 
 }  // namespace qm::generator

@@ -15,6 +15,12 @@ void RecordMove(LogicGridState& logic, const LogicMove& move) {
   ++logic.clickNo;
 }
 
+void ForgetUnkept(LogicGridState& logic) {
+  if (logic.keptMoves < 0) return;
+  if (static_cast<int>(logic.moves.size()) > logic.keptMoves) logic.moves.resize(logic.keptMoves);
+  logic.keptMoves = -1;
+}
+
 std::optional<int> LeadingCount(const std::string& answer) {
   std::size_t i = answer.find_first_not_of(' ');
   if (i == std::string::npos) return 0;

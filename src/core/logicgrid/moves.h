@@ -11,6 +11,15 @@ namespace qm::logicgrid {
 // The history has no length limit: every move of a game can be undone.
 void RecordMove(LogicGridState& logic, const LogicMove& move);
 
+// Whether the grid can be rebuilt as it stood after n moves: not between the last move a
+// restored game's file kept and the moves made after it.
+inline bool CanRebuild(const LogicGridState& logic, int n) {
+  return logic.keptMoves < 0 || n <= logic.keptMoves;
+}
+// After a rebuild at or before the last kept move, the history is whole again: only the kept
+// moves follow.
+void ForgetUnkept(LogicGridState& logic);
+
 // Moves made so far.
 inline int MovesMade(const LogicGridState& logic) { return logic.clickNo - 1; }
 

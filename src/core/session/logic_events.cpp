@@ -35,6 +35,13 @@ bool RefusedAfterGiveUp(Game& g) {
 // holds replace the play window's, and the game is checked once: a full wrong grid met on the
 // way back was told "Sorry" when it was played, so only a solve is news.
 void ReplayMoves(Game& g, int n) {
+  if (!logicgrid::CanRebuild(g.logic, n)) {
+    Say(g, "The saved game kept the first " + std::to_string(g.logic.keptMoves) +
+               " moves only, so the grid can go back to move " +
+               std::to_string(g.logic.keptMoves + 1) + " or earlier.");
+    return;
+  }
+  logicgrid::ForgetUnkept(g.logic);
   const CellGrid replayed = logicgrid::Replay(g.logic.moves, n, g.logic.rowLabels);
   logicgrid::CopyMarks(replayed, g.logic.grid);
   g.play.answers = replayed.answers;
@@ -57,6 +64,7 @@ void RestartLogicGrid(Game& g) {
   ClearCellGrid(g.logic.grid);
   for (auto& row : g.play.answers) row.fill("");
   g.logic.moves.clear();
+  g.logic.keptMoves = -1;
   g.logic.clickNo = 1;
   g.HintsTaken = 0;
   g.GivenUp = false;
@@ -165,6 +173,7 @@ void ReplayWithLogicGrid(Game& g) {
   play::RestartPuzzle(g);
   ClearCellGrid(g.logic.grid);
   g.logic.moves.clear();
+  g.logic.keptMoves = -1;
   g.UseLogicGrid = 1;
   ShowWindow(g, WindowId::Puzzle, false);
   generator::FillCluesWindow(g);

@@ -2,6 +2,5 @@
 // Parts of the game whose windows are not built yet: their menu entries and options are
 // shown, disabled.
 namespace qm::ui {
-inline constexpr bool kSavedGamesReady = false;
 inline constexpr bool kLibraryReady = true;
 }  // namespace qm::ui

@@ -19,6 +19,7 @@
 #include "core/game/text_tables.h"
 #include "core/session/scores.h"
 #include "core/session/players.h"
+#include "core/session/saved_games.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -127,13 +128,13 @@ void NewPuzzleWindow::BuildMenus() {
   file->addAction(create);
   file->addSeparator();
   file->addAction(exit);
-  restore->setEnabled(kSavedGamesReady);
   create->setEnabled(kLibraryReady);
 
   AddScoreMenu("MnuScores");
   AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");
 
   Connect(player, session::ChangePlayer);
+  Connect(restore, session::ShowRestoreGame);
   Connect(exit, session::ExitGame);
   Connect(install, session::ShowImport);
   Connect(create, session::OpenEditor);

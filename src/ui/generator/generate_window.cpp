@@ -10,13 +10,13 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/session/options.h"
 #include "core/session/new_game.h"
 #include "core/session/scores.h"
 #include "core/session/players.h"
+#include "core/session/saved_games.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -157,7 +157,6 @@ void GenerateWindow::BuildMenus() {
   menuGenerate_ = captions_.Action(this, "MnuGen", Qt::Key_F5);
   auto* exit = captions_.Action(this, "MnuExit");
   for (QAction* a : {player, restore, save_, menuGenerate_, exit}) file->addAction(a);
-  restore->setEnabled(kSavedGamesReady);
 
   QMenu* levels = captions_.Menu(bar, "MnuLvl");
   auto* levelGroup = new QActionGroup(this);
@@ -191,6 +190,8 @@ void GenerateWindow::BuildMenus() {
   Connect(personal, [](Game& g) { session::LoadPersonalData(g); });
   Connect(savePersonal_, session::SavePersonalData);
   Connect(player, session::ChangePlayer);
+  Connect(restore, session::ShowRestoreGame);
+  Connect(save_, session::ShowSaveGame);
   Connect(menuGenerate_, session::Generate);
   Connect(exit, session::ExitGame);
 }
@@ -271,7 +272,7 @@ void GenerateWindow::Refresh(const Game& g) {
   generate_->setEnabled(e.generateEnabled);
   menuGenerate_->setEnabled(e.generateEnabled);
   savePersonal_->setEnabled(e.savePersonalEnabled);
-  save_->setEnabled(kSavedGamesReady && e.saveEnabled);
+  save_->setEnabled(e.saveEnabled);
   for (int k = 0; k < 10; ++k) levels_[k]->setChecked(k + 1 == g.CurLevel);
   for (int k = 0; k < 2; ++k) grids_[k]->setChecked(k == g.UseLogicGrid);
   grids_[1]->setEnabled(g.logicGridAvailable);

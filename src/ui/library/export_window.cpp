@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/session/library_ops.h"
+#include "ui/common/name_location.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "ui/shell.h"
@@ -16,20 +17,9 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
   setObjectName(QStringLiteral("ExportPuzzle"));
   auto* layout = Body(kLightGrey);
   QWidget* central = centralWidget();
-  layout->addWidget(captions_.Bind(new QLabel(central), "Label1"));
-  filename_ = new QLineEdit(central);
-  filename_->setObjectName(QStringLiteral("filename"));
-  layout->addWidget(filename_);
-  auto* frame = captions_.Bind(new QGroupBox(central), "Frame1");
-  auto* frameLayout = new QVBoxLayout(frame);
-  location_ = new QButtonGroup(frame);
-  auto* diskette = captions_.Bind(new QRadioButton(frame), "Diskette");
-  auto* hardDrive = captions_.Bind(new QRadioButton(frame), "HardDrive");
-  location_->addButton(diskette, 1);
-  location_->addButton(hardDrive, 0);
-  frameLayout->addWidget(diskette);
-  frameLayout->addWidget(hardDrive);
-  layout->addWidget(frame);
+  const NameAndLocation top = AddNameAndLocation(central, layout, captions_);
+  filename_ = top.filename;
+  location_ = top.location;
   auto* exportButton = captions_.Bind(new QPushButton(central), "Export");
   exportButton->setDefault(true);
   layout->addWidget(exportButton, 0, Qt::AlignHCenter);
