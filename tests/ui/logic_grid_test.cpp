@@ -408,6 +408,40 @@ class LogicGridTest : public QObject {
     QCOMPARE(MarkOf(w.grid(), 0), QString());
   }
 
+  // Undo three moves and redo two with either redo key; the menu entry does the same and is
+  // offered only while undone moves wait; a new move drops the rest.
+  void redoMakesUndoneMovesAgain() {
+    OnTheGrid w;
+    w.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    const int moves[4] = {CellOf(qm::kNames, 0, 2, 3), CellOf(qm::kNames, 1, 0, 0),
+                          CellOf(qm::kClothes, 0, 1, 1), CellOf(qm::kAges, 1, 4, 4)};
+    for (int cell : moves) w.Click(cell);
+    auto* redo = w.Find<QAction>(WindowId::LogicGrid, "MnuRedo");
+    QCOMPARE(redo->text(), QString("&Redo move"));
+    QVERIFY(!redo->isEnabled());
+    for (int k = 0; k < 3; ++k) QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.ClickNo(), QString("2"));
+    QCOMPARE(w.Answer(qm::kClothes, 1), QString());
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(w.window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.ClickNo(), QString("4"));
+    QCOMPARE(MarkOf(w.grid(), moves[1]), QString("Y"));
+    QCOMPARE(MarkOf(w.grid(), moves[2]), QString("Y"));
+    QCOMPARE(w.Answer(qm::kClothes, 1), QString::fromStdString(w.game().logic.rowLabels[qm::kClothes][1]));
+    QCOMPARE(MarkOf(w.grid(), moves[3]), QString());
+    w.Trigger("MnuUndo");
+    w.Trigger("MnuRedo");
+    QCOMPARE(w.ClickNo(), QString("4"));
+    QVERIFY(redo->isEnabled());
+    w.Click(CellOf(qm::kNames, 2, 3, 3), Qt::RightButton);
+    QVERIFY(!redo->isEnabled());
+    QTest::keyClick(w.window(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.ClickNo(), QString("5"));
+    QCOMPARE(MarkOf(w.grid(), moves[3]), QString());
+  }
+
   // The printer gets the headings written across; the screen keeps them turned, before and
   // after. The clue sheet goes to the printer without opening on the screen.
   void printingWritesTheHeadingsAcross() {

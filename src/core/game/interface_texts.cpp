@@ -210,6 +210,7 @@ const Entries kDesign = {
     {"LogicGrid.MnuUndo", "Undo last move"},
     {"LogicGrid.MnuUndoM", "Undo Multiple Moves"},
     {"LogicGrid.MnuGoBack", "Go back to specific move"},
+    {"LogicGrid.MnuRedo", "&Redo move"},
     {"LogicGrid.MnuClrBlk", "&Clear Block"},
     {"LogicGrid.MnuHint", "Hin&t"},
     {"LogicGrid.MnuPause", "&Pause          "},

@@ -106,6 +106,13 @@ void GoBackToMove(Game& g) {
   ReplayMoves(g, a - 1);
 }
 
+void RedoMove(Game& g) {
+  if (RefusedAfterGiveUp(g)) return;
+  if (const auto move = logicgrid::TakeRedo(g.logic)) {
+    React(g, WriteAnswers(g, logicgrid::Apply(g.logic.grid, *move, g.logic.rowLabels)));
+  }
+}
+
 void ShowEraser(Game& g) {
   g.logic.eraserVisible = true;
   g.logic.eraserHelpVisible = true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/logicgrid/blocks.h"
+#include "core/logicgrid/moves.h"
 #include "core/session/logic_events.h"
 #include "core/session/print_events.h"
 #include "ui/common/text.h"
@@ -174,6 +175,12 @@ void LogicGridWindow::BuildMenus() {
   undo->addAction(Command("MnuUndo", session::UndoLastMove, QKeySequence(Qt::CTRL | Qt::Key_Z)));
   undo->addAction(Command("MnuUndoM", session::UndoMultipleMoves));
   undo->addAction(Command("MnuGoBack", session::GoBackToMove));
+  undo->addSeparator();
+  redo_ = Command("MnuRedo", session::RedoMove);
+  QAction* redo = redo_;
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  undo->addAction(redo);
   bar->addAction(Command("MnuClrBlk", session::ShowEraser));
   bar->addAction(Command("MnuHint", session::LogicHint));
   bar->addAction(Command("MnuPause", session::LogicPause));
@@ -234,6 +241,7 @@ void LogicGridWindow::Refresh(const Game& g) {
     }
   }
   clickNo_->setText(QString::number(logic.clickNo));
+  redo_->setEnabled(logicgrid::MovesKept(logic) > 0);
   level_->setText(Q(LevelCaption(g.CurLevel)));
   elapsed_->setText(Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
