@@ -43,6 +43,7 @@ void FillPlayControls(Game& g) {
   ClearCellGrid(g.logic.grid);
   g.logic.moves.clear();
   g.logic.eraserVisible = false;
+  ForgetPlayMarks(g);
 }
 
 void DrawSolution(Game& g) {
