@@ -37,6 +37,12 @@ struct Playing : test::World {
     }
     ASSERT_EQ(game.play.cursor, to);
   }
+  // The puzzle cut down to `categories` by `positions`, as a smaller set would have it.
+  void Resize(int categories, int positions) {
+    game.NumCategories = categories;
+    game.NumPositions = positions;
+    generator::FitPlayWindows(game);
+  }
   int BoxHolding(int c, const std::string& value) const {
     for (int j = 0; j < 5; ++j)
       if (game.play.choices[c][j] == value) return j;
@@ -70,9 +76,7 @@ TEST(AnswerGridCursor, StepsOverThePlacesShown) {
   };
   for (const Case& c : cases) {
     Playing w;
-    w.game.NumCategories = c.categories;
-    w.game.NumPositions = c.positions;
-    generator::FitPlayWindows(w.game);
+    w.Resize(c.categories, c.positions);
     EXPECT_EQ(play::StepCursor(w.game, c.from, c.step), c.to)
         << c.categories << "x" << c.positions << " " << c.from.kind << c.from.category
         << c.from.index << " step " << int(c.step);
@@ -98,9 +102,7 @@ TEST(DropFeedback, LegalTargetsAreThePlacesADropTakes) {
   g.play.hintVisible = true;
   EXPECT_EQ(play::LegalTargets(g, {S::HintKey}).size(), 50u);
   // A smaller puzzle lights only what it shows.
-  g.NumCategories = 2;
-  g.NumPositions = 3;
-  generator::FitPlayWindows(g);
+  w.Resize(2, 3);
   EXPECT_EQ(play::LegalTargets(g, {S::HintKey}).size(), 12u);
   EXPECT_EQ(play::LegalTargets(g, {kBox, kClothes, 0}).size(), 3u);
 }
@@ -210,9 +212,7 @@ TEST(LogicGridCursor, JumpsTheGapsAndStaysOnTheStaircase) {
   };
   for (const Case& c : cases) {
     Playing w;
-    w.game.NumCategories = c.categories;
-    w.game.NumPositions = c.positions;
-    generator::FitPlayWindows(w.game);
+    w.Resize(c.categories, c.positions);
     EXPECT_EQ(logicgrid::StepCursor(w.game, c.from, c.step), c.to)
         << c.categories << "x" << c.positions << " from " << c.from << " step " << int(c.step);
   }
