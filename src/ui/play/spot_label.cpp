@@ -5,6 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QToolTip>
+#include <QApplication>
+
+#include "core/play/keyboard.h"
+#include "core/session/keyboard_play.h"
+#include "ui/common/text.h"
 
 #include "core/session/play_events.h"
 #include "ui/shell.h"
@@ -60,7 +66,20 @@ void SpotLabel::mousePressEvent(QMouseEvent* event) {
     drag->setPixmap(grab());
     drag->setHotSpot(event->position().toPoint());
   }
-  drag->exec(Qt::MoveAction);
+  // While the drag lasts, the places that would take the value are lit.
+  const play::Spot source = spot_;
+  shell_.Run([source](Game& g) { session::DragStarted(g, source); });
+  const Qt::DropAction done = drag->exec(Qt::MoveAction);
+  shell_.Run([](Game& g) { session::DragEnded(g); });
+  if (done == Qt::IgnoreAction) ExplainRefusal();
+}
+
+void SpotLabel::ExplainRefusal() {
+  QWidget* under = QApplication::widgetAt(QCursor::pos());
+  SpotLabel* target = qobject_cast<SpotLabel*>(under);
+  if (!target && under) target = qobject_cast<SpotLabel*>(under->parentWidget());
+  if (!target) return;
+  ShowNote(target, QCursor::pos(), play::RefusalNote(shell_.game(), spot_, target->spot()));
 }
 
 bool SpotLabel::Accepts(const QMimeData* mime) const {
@@ -91,11 +110,22 @@ void SpotLabel::dropEvent(QDropEvent* event) {
     return;
   }
   const play::Spot target = spot_;
+  if (!play::CanDrop(shell_.game(), *source, target)) {
+    event->ignore();
+    ShowNote(this, mapToGlobal(event->position().toPoint()),
+             play::RefusalNote(shell_.game(), *source, target));
+    return;
+  }
   event->acceptProposedAction();
   // The drop may end the game with a message box: let the drag finish first.
   QTimer::singleShot(0, &shell_, [shell = &shell_, source = *source, target] {
     shell->Run([source, target](Game& g) { session::Drop(g, source, target); });
   });
+}
+
+void ShowNote(QWidget* near, const QPoint& at, const std::string& note) {
+  if (note.empty()) return;
+  QToolTip::showText(at, Q(note), near, {}, 3500);
 }
 
 QPixmap KeyPixmap(int size) {

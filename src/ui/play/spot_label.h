@@ -31,9 +31,15 @@ class SpotLabel : public QLabel {
 
  private:
   bool Accepts(const QMimeData* mime) const;
+  // A drag that nobody took: when it ended on a place of the window, that place says why.
+  void ExplainRefusal();
   Shell& shell_;
   play::Spot spot_;
 };
+
+// A short note by `near` at the global point `at`, the way a tooltip shows: it says why a
+// value can't go where the player put it, and goes away by itself.
+void ShowNote(QWidget* near, const QPoint& at, const std::string& note);
 
 // The picture of the hint key.
 QPixmap KeyPixmap(int size);
