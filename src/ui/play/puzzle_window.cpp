@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -266,7 +267,7 @@ void PuzzleWindow::ShowLooks(const Game& g) {
         if (label->styleSheet() != style) label->setStyleSheet(style);
         // What the look says, for assistive tools and tests.
         label->setProperty("dropTarget", look.target);
-        label->setProperty("cursor", look.cursor);
+        label->setProperty("keyCursor", look.cursor);
       }
     }
   }
@@ -279,10 +280,12 @@ void PuzzleWindow::ShowAllClues(const Game& g) {
   if (g.play.allCluesShown == allClues_->isVisibleTo(this)) return;
   // The panel takes room of its own beside the grid: the window grows by its width, and
   // gives it back when it closes.
-  const int room = allClues_->minimumWidth() + 8;
+  const int room =
+      allClues_->minimumWidth() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  const int before = width();
   allClues_->setVisible(g.play.allCluesShown);
   if (!isMaximized() && !isFullScreen()) {
-    resize(width() + (g.play.allCluesShown ? room : -room), height());
+    resize(before + (g.play.allCluesShown ? room : -room), height());
   }
 }
 

@@ -70,16 +70,17 @@ void SpotLabel::mousePressEvent(QMouseEvent* event) {
   const play::Spot source = spot_;
   shell_.Run([source](Game& g) { session::DragStarted(g, source); });
   const Qt::DropAction done = drag->exec(Qt::MoveAction);
-  shell_.Run([](Game& g) { session::DragEnded(g); });
-  if (done == Qt::IgnoreAction) ExplainRefusal();
+  DragEndedAt(QCursor::pos(), done);
 }
 
-void SpotLabel::ExplainRefusal() {
-  QWidget* under = QApplication::widgetAt(QCursor::pos());
+void SpotLabel::DragEndedAt(const QPoint& global, Qt::DropAction done) {
+  shell_.Run([](Game& g) { session::DragEnded(g); });
+  if (done != Qt::IgnoreAction) return;
+  QWidget* under = QApplication::widgetAt(global);
   SpotLabel* target = qobject_cast<SpotLabel*>(under);
   if (!target && under) target = qobject_cast<SpotLabel*>(under->parentWidget());
   if (!target) return;
-  ShowNote(target, QCursor::pos(), play::RefusalNote(shell_.game(), spot_, target->spot()));
+  ShowNote(target, global, play::RefusalNote(shell_.game(), spot_, target->spot()));
 }
 
 bool SpotLabel::Accepts(const QMimeData* mime) const {

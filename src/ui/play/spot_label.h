@@ -22,6 +22,9 @@ class SpotLabel : public QLabel {
  public:
   SpotLabel(Shell& shell, play::Spot spot, QWidget* parent);
   const play::Spot& spot() const { return spot_; }
+  // The drag of this place ended with the pointer at `global`: when no place took the value
+  // (`done` is IgnoreAction), the place under the pointer says why it refused it.
+  void DragEndedAt(const QPoint& global, Qt::DropAction done);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -31,8 +34,6 @@ class SpotLabel : public QLabel {
 
  private:
   bool Accepts(const QMimeData* mime) const;
-  // A drag that nobody took: when it ended on a place of the window, that place says why.
-  void ExplainRefusal();
   Shell& shell_;
   play::Spot spot_;
 };
