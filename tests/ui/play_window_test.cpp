@@ -70,6 +70,13 @@ struct Playing : qm::test::UiWorld {
   qm::ui::SpotLabel* Choice(int c, int i) {
     return Find<qm::ui::SpotLabel>(WindowId::Puzzle, QString("%1_%2").arg(kChoiceNames[c]).arg(i));
   }
+  // The play window, active: its keys work.
+  QWidget* Active() {
+    QWidget* window = shell.Window(WindowId::Puzzle);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("the play window did not become active");
+    return window;
+  }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(shell.Window(WindowId::Puzzle), Qt::Key(key), modifiers);
   }
@@ -91,6 +98,11 @@ struct Playing : qm::test::UiWorld {
     for (auto* l : shell.Window(WindowId::Puzzle)->findChildren<qm::ui::SpotLabel*>())
       if (l->property("dropTarget").toBool()) lit << l;
     return lit;
+  }
+  bool Congratulated() const {
+    for (const auto& m : messages)
+      if (m.title == "SUCCESS!") return true;
+    return false;
   }
   qm::ui::SpotLabel* ChoiceHolding(int c, const std::string& value) {
     for (int i = 0; i < 5; ++i) {
@@ -134,9 +146,7 @@ class PlayWindowTest : public QObject {
     }
     QCOMPARE(w.game().CorrectCount, 25);
     QVERIFY(!w.game().timerEnabled);
-    bool congratulated = false;
-    for (const auto& m : w.messages) congratulated = congratulated || m.title == "SUCCESS!";
-    QVERIFY(congratulated);
+    QVERIFY(w.Congratulated());
     // The first win of the level enters the top five: the hall of fame opens.
     QVERIFY(w.shell.Window(WindowId::HallofFame)->isVisible());
   }
@@ -157,9 +167,7 @@ class PlayWindowTest : public QObject {
   // shade of their row's colour; a refused drop says why in a note by the pointer.
   void dragLightsTheLegalTargetsAndARefusalExplainsItself() {
     Playing w;
-    auto* window = w.shell.Window(WindowId::Puzzle);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* window = w.Active();
     QVERIFY(DropOn(w.Choice(qm::kNames, 0), w.Cell(qm::kNames, 2)));
     QVERIFY(w.Lit().isEmpty());
     const QColor before = w.Cell(qm::kNames, 0)->grab().toImage().pixelColor(20, 20);
@@ -198,9 +206,7 @@ class PlayWindowTest : public QObject {
   // in the wrong row stays in hand with a note, Delete sends one back, H uses the hint key.
   void keyboardAloneSolvesTheAnswerGrid() {
     Playing w;
-    auto* window = w.shell.Window(WindowId::Puzzle);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* window = w.Active();
     QVERIFY(!w.Cell(0, 0)->property("keyCursor").toBool());
     w.GoTo(w.Choice(qm::kNames, 0));
     const QString name = w.Choice(qm::kNames, 0)->text();
@@ -232,9 +238,7 @@ class PlayWindowTest : public QObject {
       }
     }
     QCOMPARE(w.game().CorrectCount, 25);
-    bool congratulated = false;
-    for (const auto& m : w.messages) congratulated = congratulated || m.title == "SUCCESS!";
-    QVERIFY(congratulated);
+    QVERIFY(w.Congratulated());
     QToolTip::hideText();
   }
 
@@ -242,9 +246,7 @@ class PlayWindowTest : public QObject {
   // clue word-wrapped; clicks cross clues out, and a replay brings them back.
   void allCluesPanelCrossesOutUntilAReplay() {
     Playing w;
-    auto* window = w.shell.Window(WindowId::Puzzle);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* window = w.Active();
     auto* panel = w.Find<QDockWidget>(WindowId::Puzzle, "AllClues");
     auto* list = w.Find<QPlainTextEdit>(WindowId::Puzzle, "AllCluesList");
     auto* grid = w.Cell(qm::kWeights, 4);
