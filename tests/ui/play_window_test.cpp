@@ -6,7 +6,6 @@
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QToolTip>
 
 #include "core/session/options.h"
 #include "ui/game_window.h"
@@ -192,14 +191,13 @@ class PlayWindowTest : public QObject {
     // no box interrupts.
     const std::size_t boxes = w.messages.size();
     QVERIFY(!ReleaseOn(w.Cell(qm::kNames, 2), w.Cell(qm::kAges, 2)));
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QString::fromStdString("A name goes in the " +
+    QVERIFY(qm::ui::ShownNote(window));
+    QCOMPARE(qm::ui::ShownNote(window)->text(), QString::fromStdString("A name goes in the " +
                                                       w.game().play.rowCaptions[qm::kNames] + " row"));
     QVERIFY(!ReleaseOn(w.Choice(qm::kNames, 1), w.Cell(qm::kNames, 2)));
-    QCOMPARE(QToolTip::text(), QString("That cell is taken: drag its value away first"));
+    QCOMPARE(qm::ui::ShownNote(window)->text(), QString("That cell is taken: drag its value away first"));
     QCOMPARE(w.Cell(qm::kNames, 2)->text(), QString("ORLINE"));
     QCOMPARE(w.messages.size(), boxes);
-    QToolTip::hideText();
   }
 
   // The whole puzzle solved with the keyboard alone: the arrows, Space and Enter; a value put
@@ -214,7 +212,7 @@ class PlayWindowTest : public QObject {
     w.GoTo(w.Cell(qm::kAges, 0));
     w.Key(Qt::Key_Return);
     QCOMPARE(w.Cell(qm::kAges, 0)->text(), QString());
-    QVERIFY(QToolTip::isVisible());
+    QVERIFY(qm::ui::ShownNote(window));
     w.GoTo(w.Cell(qm::kNames, 0));
     w.Key(Qt::Key_Return);
     QCOMPARE(w.Cell(qm::kNames, 0)->text(), name);
@@ -239,7 +237,6 @@ class PlayWindowTest : public QObject {
     }
     QCOMPARE(w.game().CorrectCount, 25);
     QVERIFY(w.Congratulated());
-    QToolTip::hideText();
   }
 
   // The "All Clues" panel opens beside the grid from the Help menu or Ctrl+L, lists every

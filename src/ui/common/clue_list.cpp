@@ -12,6 +12,8 @@ ClueListView::ClueListView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The lines wrap at the box's width: there is nothing to scroll across.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setCursor(Qt::PointingHandCursor);
   QFont f = font();
   f.setPointSize(10);

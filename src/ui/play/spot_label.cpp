@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
-#include <QToolTip>
 #include <QApplication>
 
 #include "core/play/keyboard.h"
@@ -125,8 +124,34 @@ void SpotLabel::dropEvent(QDropEvent* event) {
 }
 
 void ShowNote(QWidget* near, const QPoint& at, const std::string& note) {
-  if (note.empty()) return;
-  QToolTip::showText(at, Q(note), near, {}, 3500);
+  if (note.empty() || !near) return;
+  // One note per window, in the look of a tooltip; unlike a tooltip it stays up through the
+  // release of the key that was refused.
+  QWidget* window = near->window();
+  auto* label = window->findChild<QLabel*>(QStringLiteral("DropNote"), Qt::FindDirectChildrenOnly);
+  if (!label) {
+    label = new QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint);
+    label->setObjectName(QStringLiteral("DropNote"));
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { background: #FFFFE0; color: black; border: 1px solid #808080; padding: 3px; }"));
+    auto* timer = new QTimer(label);
+    timer->setObjectName(QStringLiteral("DropNoteTimer"));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, label, &QLabel::hide);
+  }
+  label->setText(Q(note));
+  label->adjustSize();
+  label->move(at + QPoint(12, 16));
+  label->show();
+  label->raise();
+  label->findChild<QTimer*>(QStringLiteral("DropNoteTimer"))->start(3500);
+}
+
+const QLabel* ShownNote(const QWidget* window) {
+  const auto* label =
+      window->findChild<const QLabel*>(QStringLiteral("DropNote"), Qt::FindDirectChildrenOnly);
+  return label && label->isVisible() ? label : nullptr;
 }
 
 QPixmap KeyPixmap(int size) {
