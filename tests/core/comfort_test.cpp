@@ -1,5 +1,5 @@
-// Play comfort: the keyboard on both grids, the places a dragged value may go and why the
-// others refuse it, redo's partner the cursor, and the crossed-out clues.
+// Play comfort: the keyboard cursors on both grids, the places a dragged value may go and why
+// the others refuse it, and the crossed-out clues.
 #include <gtest/gtest.h>
 
 #include "core/game/text_tables.h"
