@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -285,7 +286,15 @@ void PuzzleWindow::ShowAllClues(const Game& g) {
   const int before = width();
   allClues_->setVisible(g.play.allCluesShown);
   if (!isMaximized() && !isFullScreen()) {
-    resize(before + (g.play.allCluesShown ? room : -room), height());
+    const int wanted = before + (g.play.allCluesShown ? room : -room);
+    const int edges = frameGeometry().width() - before;  // the frame the window manager adds
+    resize(wanted, height());
+    // A window grown past the screen's right edge steps left, so the panel is in sight.
+    const QRect area = screen()->availableGeometry();
+    const int right = frameGeometry().left() + edges + wanted - 1;
+    if (g.play.allCluesShown && isVisible() && right > area.right()) {
+      move(std::max(area.left(), x() - (right - area.right())), y());
+    }
   }
 }
 
