@@ -1,8 +1,10 @@
-// The answer check after a drop, and one record read and one record write of the player
-// file: the work behind every drop and every recorded result.
+// The answer check after a drop, the places lit while a value is dragged (worked out at every
+// refresh of the play window during a drag), and one record read and one record write of the
+// player file: the work behind every drop and every recorded result.
 #include <benchmark/benchmark.h>
 
 #include "core/play/answer_check.h"
+#include "core/play/keyboard.h"
 #include "core/records/player_rec.h"
 #include "core/records/record_file.h"
 #include "test_world.h"
@@ -20,6 +22,17 @@ void BM_CheckAnswers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckAnswers);
+
+void BM_LegalTargets(benchmark::State& state) {
+  qm::test::World w;
+  for (int c = 0; c < 5; ++c)
+    for (int p = 0; p < 5; ++p) w.game.play.choices[c][p] = std::to_string(10 * c + p);
+  w.game.play.choices[1][2].clear();
+  w.game.play.answers[1][4] = "12";
+  const qm::PlaySpot source{qm::PlaySpot::AnswerCell, 1, 4};
+  for (auto _ : state) benchmark::DoNotOptimize(qm::play::LegalTargets(w.game, source));
+}
+BENCHMARK(BM_LegalTargets);
 
 void BM_PlayerRecordReadAndWrite(benchmark::State& state) {
   qm::test::TempFolder dir;
