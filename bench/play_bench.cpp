@@ -1,9 +1,11 @@
-// The answer check after a drop, and one record read and one record write of each data file:
-// the work behind every drop, every recorded result and every library change. A write is
-// durable (written beside, synced, renamed), so its wall time is mostly the disk's sync.
+// The answer check after a drop, the places lit while a value is dragged (worked out at every
+// refresh of the play window during a drag), and one record read and one record write of each
+// data file: the work behind every drop, every recorded result and every library change. A
+// write is durable (written beside, synced, renamed), so its wall time is mostly the disk's sync.
 #include <benchmark/benchmark.h>
 
 #include "core/play/answer_check.h"
+#include "core/play/keyboard.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
 #include "core/records/player_rec.h"
@@ -24,6 +26,17 @@ void BM_CheckAnswers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckAnswers);
+
+void BM_LegalTargets(benchmark::State& state) {
+  qm::test::World w;
+  for (int c = 0; c < 5; ++c)
+    for (int p = 0; p < 5; ++p) w.game.play.choices[c][p] = std::to_string(10 * c + p);
+  w.game.play.choices[1][2].clear();
+  w.game.play.answers[1][4] = "12";
+  const qm::PlaySpot source{qm::PlaySpot::AnswerCell, 1, 4};
+  for (auto _ : state) benchmark::DoNotOptimize(qm::play::LegalTargets(w.game, source));
+}
+BENCHMARK(BM_LegalTargets);
 
 // Reads record 7 of a file of `count` records of `Rec`, decodes it, encodes it and writes it back.
 template <class Rec>

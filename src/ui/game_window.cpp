@@ -51,6 +51,25 @@ QAction* GameWindow::Command(const std::string& name, void (*operation)(Game&),
   return action;
 }
 
+void GameWindow::AddCursorKeys(QMenu* menu, void (*step)(Game&, CursorStep)) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    CursorStep step;
+  } keys[] = {{"MnuCurLeft", Qt::Key_Left, CursorStep::Left},
+              {"MnuCurRight", Qt::Key_Right, CursorStep::Right},
+              {"MnuCurUp", Qt::Key_Up, CursorStep::Up},
+              {"MnuCurDown", Qt::Key_Down, CursorStep::Down}};
+  for (const auto& k : keys) {
+    QAction* action = captions_.Action(this, k.name, k.key);
+    connect(action, &QAction::triggered, this, [this, step, direction = k.step] {
+      shell_.Run([step, direction](Game& g) { step(g, direction); });
+    });
+    menu->addAction(action);
+  }
+  menu->addSeparator();
+}
+
 QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
                                      std::initializer_list<PrintEntry> printEntries) {
   QMenu* file = captions_.Menu(menuBar(), "MnuFile");
@@ -78,14 +97,14 @@ void GameWindow::AddScoreMenu(const std::string& menu, QAction* first) {
 }
 
 void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
-                             const std::string& about, QAction* extra) {
+                             const std::string& about, std::initializer_list<QAction*> extras) {
   QMenu* help = captions_.Menu(menuBar(), menu);
   QAction* howTo = captions_.Action(this, how, Qt::Key_F1);
   QAction* tutor = captions_.Action(this, "MnuTutor");
   QAction* aboutBox = captions_.Action(this, about);
   help->addAction(howTo);
   help->addAction(tutor);
-  if (extra) help->addAction(extra);
+  for (QAction* extra : extras) help->addAction(extra);
   help->addSeparator();
   help->addAction(aboutBox);
   Connect(howTo, session::ShowHelp);

@@ -38,6 +38,9 @@ class GameWindow : public QMainWindow {
   void Connect(QAction* action, void (*operation)(Game&));
   // A captioned menu entry that runs one game operation.
   QAction* Command(const std::string& name, void (*operation)(Game&), const QKeySequence& key = {});
+  // The four cursor keys (the arrows) as entries of `menu`, each running `step` with its
+  // direction.
+  void AddCursorKeys(QMenu* menu, void (*step)(Game&, CursorStep));
   // The File menu of a window a game is played in: New Game (F2), Replay, the replay that
   // switches the logic grid, Giveup, Save, the Print entries and Exit. Returns the entry of
   // the switching replay.
@@ -55,9 +58,9 @@ class GameWindow : public QMainWindow {
                            std::initializer_list<PrintEntry> printEntries);
   // The score menu ("Hall of Fame", "Statistics", after `first` when given).
   void AddScoreMenu(const std::string& menu, QAction* first = nullptr);
-  // The help menu: how to play (F1), the tutorial, `extra` when given, and About.
+  // The help menu: how to play (F1), the tutorial, the `extras`, and About.
   void AddHelpMenu(const std::string& menu, const std::string& how, const std::string& about,
-                   QAction* extra = nullptr);
+                   std::initializer_list<QAction*> extras = {});
 
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "core/logicgrid/headings.h"
 #include "core/logicgrid/hint.h"
 #include "core/logicgrid/marking.h"
+#include "core/logicgrid/moves.h"
 #include "core/session/logic_events.h"
 #include "core/session/options.h"
 #include "core/session/players.h"
@@ -153,6 +154,64 @@ TEST(Undo, RebuildsTheGridFromTheFirstMoves) {
   w.No(cells[2]);
   EXPECT_EQ(w.game.logic.moves[2], (LogicMove{cells[2], false}));
   EXPECT_TRUE(w.ui.messages.empty());
+}
+
+// Undone moves wait for redo, which makes them again with the same marking, answers and move
+// counter as the clicks; a new move drops the rest.
+TEST(Redo, MakesUndoneMovesAgainUntilANewMove) {
+  OnTheGrid w;
+  const int cells[] = {OnTheGrid::At(0, 0, 0, 0), OnTheGrid::At(0, 1, 1, 1),
+                       OnTheGrid::At(0, 0, 2, 2), OnTheGrid::At(1, 0, 3, 3),
+                       OnTheGrid::At(0, 0, 0, 1)};  // the last one withdraws the first Yes
+  for (int c : cells) w.Yes(c);
+  w.No(OnTheGrid::At(2, 1, 0, 0));
+  const CellGrid full = w.game.logic.grid;
+  const Grid5 answers = w.game.play.answers;
+  w.ui.inputs = {"3"};
+  session::UndoMultipleMoves(w.game);
+  ASSERT_EQ(w.game.logic.clickNo, 4);
+  EXPECT_EQ(logicgrid::MovesKept(w.game.logic), 3);
+
+  session::RedoMove(w.game);
+  session::RedoMove(w.game);
+  EXPECT_EQ(w.game.logic.clickNo, 6);
+  const CellGrid five = logicgrid::Replay(w.game.logic.moves, 5, w.game.logic.rowLabels);
+  for (int k = 0; k < kLogicCells; ++k) {
+    EXPECT_EQ(w.Cell(k).caption, five.cells[k].caption) << k;
+    EXPECT_EQ(w.Cell(k).state, five.cells[k].state) << k;
+  }
+  EXPECT_EQ(w.game.play.answers, five.answers);
+  EXPECT_EQ(w.game.logic.grid.answers, five.answers);
+  session::RedoMove(w.game);
+  for (int k = 0; k < kLogicCells; ++k) EXPECT_EQ(w.Cell(k).state, full.cells[k].state) << k;
+  EXPECT_EQ(w.game.play.answers, answers);
+  session::RedoMove(w.game);  // nothing kept: nothing happens
+  EXPECT_EQ(w.game.logic.clickNo, 7);
+
+  // Back two, then a new move: the two undone ones are gone for good.
+  session::UndoLastMove(w.game);
+  session::UndoLastMove(w.game);
+  w.No(OnTheGrid::At(3, 1, 4, 4));
+  EXPECT_EQ(w.game.logic.clickNo, 6);
+  EXPECT_EQ(logicgrid::MovesKept(w.game.logic), 0);
+  ASSERT_EQ(w.game.logic.moves.size(), 5u);
+  EXPECT_EQ(w.game.logic.moves.back(), (LogicMove{OnTheGrid::At(3, 1, 4, 4), false}));
+  session::RedoMove(w.game);
+  EXPECT_EQ(w.game.logic.clickNo, 6);
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(Redo, IsRefusedAfterGivingUpAndForgottenByAReplay) {
+  OnTheGrid w;
+  w.Yes(OnTheGrid::At(0, 0, 0, 0));
+  session::UndoLastMove(w.game);
+  w.ui.answers = {Answer::Yes};
+  session::LogicGiveUp(w.game);
+  session::RedoMove(w.game);
+  EXPECT_EQ(w.Last(), "Sorry, you already gave-up");
+  EXPECT_EQ(w.game.logic.clickNo, 1);
+  session::ReplayLogicGrid(w.game);
+  EXPECT_EQ(logicgrid::MovesKept(w.game.logic), 0);
 }
 
 TEST(Undo, CountsAndMoveNumbersOutsideTheMovesMadeAreRefused) {

@@ -15,7 +15,9 @@
 #include "core/logicgrid/blocks.h"
 #include "core/session/options.h"
 #include "core/session/players.h"
+#include "ui/common/clue_list.h"
 #include "ui/logicgrid/eraser.h"
+#include <QTextBlock>
 #include "ui/logicgrid/logic_grid_window.h"
 #include "ui/logicgrid/turned_label.h"
 #include "ui/play/spot_label.h"
@@ -409,6 +411,119 @@ class LogicGridTest : public QObject {
     QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.ClickNo(), QString("1"));
     QCOMPARE(MarkOf(w.grid(), 0), QString());
+  }
+
+  // Undo three moves and redo two with either redo key; the menu entry does the same and is
+  // offered only while undone moves wait; a new move drops the rest.
+  void redoMakesUndoneMovesAgain() {
+    OnTheGrid w;
+    w.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    const int moves[4] = {CellOf(qm::kNames, 0, 2, 3), CellOf(qm::kNames, 1, 0, 0),
+                          CellOf(qm::kClothes, 0, 1, 1), CellOf(qm::kAges, 1, 4, 4)};
+    for (int cell : moves) w.Click(cell);
+    auto* redo = w.Find<QAction>(WindowId::LogicGrid, "MnuRedo");
+    QCOMPARE(redo->text(), QString("&Redo move"));
+    QVERIFY(!redo->isEnabled());
+    for (int k = 0; k < 3; ++k) QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.ClickNo(), QString("2"));
+    QCOMPARE(w.Answer(qm::kClothes, 1), QString());
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(w.window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.ClickNo(), QString("4"));
+    QCOMPARE(MarkOf(w.grid(), moves[1]), QString("Y"));
+    QCOMPARE(MarkOf(w.grid(), moves[2]), QString("Y"));
+    QCOMPARE(w.Answer(qm::kClothes, 1), QString::fromStdString(w.game().logic.rowLabels[qm::kClothes][1]));
+    QCOMPARE(MarkOf(w.grid(), moves[3]), QString());
+    w.Trigger("MnuUndo");
+    w.Trigger("MnuRedo");
+    QCOMPARE(w.ClickNo(), QString("4"));
+    QVERIFY(redo->isEnabled());
+    w.Click(CellOf(qm::kNames, 2, 3, 3), Qt::RightButton);
+    QVERIFY(!redo->isEnabled());
+    QTest::keyClick(w.window(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.ClickNo(), QString("5"));
+    QCOMPARE(MarkOf(w.grid(), moves[3]), QString());
+  }
+
+  // A puzzle solved on the grid with the keyboard alone: the arrows walk a framed cursor over
+  // the cells, jumping the gaps between blocks; Y or Space is the left click, N the right.
+  void keyboardAloneSolvesTheGrid() {
+    OnTheGrid w;
+    w.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QCOMPARE(w.grid()->cursorCell(), -1);  // no frame until a key is used
+    auto key = [&](Qt::Key k) { QTest::keyClick(w.window(), k); };
+    key(Qt::Key_N);
+    QCOMPARE(w.grid()->cursorCell(), 0);
+    QCOMPARE(MarkOf(w.grid(), 0), QString("N"));
+    // Five steps right leave the first block over the gap into the next.
+    for (int k = 0; k < 5; ++k) key(Qt::Key_Right);
+    QCOMPARE(w.grid()->cursorCell(), CellOf(qm::kNames, 1, 0, 0));
+    key(Qt::Key_Space);
+    QCOMPARE(MarkOf(w.grid(), CellOf(qm::kNames, 1, 0, 0)), QString("Y"));
+    // The frame is painted on the cursor's cell.
+    const QImage image = w.grid()->grab().toImage();
+    const QPoint edge = w.grid()->CellRect(w.grid()->cursorCell()).topLeft() + QPoint(3, 3);
+    QCOMPARE(image.pixelColor(edge * image.devicePixelRatio()), QColor(0x20, 0x20, 0xA0));
+    w.Trigger("MnuUndo");
+    w.Trigger("MnuUndo");
+    // Home again, then the solution on the position blocks, key by key.
+    for (int k = 0; k < 5; ++k) key(Qt::Key_Left);
+    QCOMPARE(w.grid()->cursorCell(), 0);
+    const qm::Game& g = w.game();
+    for (int c = 0; c < 5; ++c) {
+      for (int i = 0; i < 5; ++i) {
+        const int want = CellOf(c, 0, w.RowOf(c, g.Solution[c][i]), i);
+        for (int guard = 0; guard < 40 && g.logic.cursor != want; ++guard) {
+          const auto here = qm::logicgrid::Locate(g.logic.cursor);
+          const auto there = qm::logicgrid::Locate(want);
+          const int y = here.blockRow * 5 + here.row, wy = there.blockRow * 5 + there.row;
+          key(y < wy ? Qt::Key_Down : y > wy ? Qt::Key_Up
+              : here.column < there.column ? Qt::Key_Right : Qt::Key_Left);
+        }
+        QCOMPARE(g.logic.cursor, want);
+        key(Qt::Key_Y);
+      }
+    }
+    QVERIFY(w.Said("SUCCESS!"));
+    QCOMPARE(g.CorrectCount, 25);
+    // Every key has its menu entry.
+    for (const char* entry : {"MnuCurLeft", "MnuCurRight", "MnuCurUp", "MnuCurDown", "MnuMarkYes",
+                              "MnuMarkNo", "MnuRedo"}) {
+      QAction* action = w.Find<QAction>(WindowId::LogicGrid, entry);
+      QVERIFY2(action && !action->text().isEmpty() && !action->shortcut().isEmpty(), entry);
+    }
+  }
+
+  // A click on a clue in the clues window strikes it through and greys it, another brings it
+  // back; a replay starts with every clue plain.
+  void cluesCrossedOutInTheCluesWindowUntilAReplay() {
+    OnTheGrid w;
+    auto* box = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(w.shell.Window(WindowId::CluesWin)));
+    const QPoint third = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(4))).center();
+    QCOMPARE(box->ClueAt(third), 2);
+    const QPoint gap = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(5))).center();
+    QCOMPARE(box->ClueAt(gap), -1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, gap);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, third);
+    QVERIFY(w.game().cluesCrossedOut[2]);
+    QVERIFY(box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
+    int crossed = 0;
+    for (bool c : w.game().cluesCrossedOut) crossed += c ? 1 : 0;
+    QCOMPARE(crossed, 1);
+    // Selecting text with the mouse is no click.
+    const QPoint first = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(0))).center();
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, first - QPoint(30, 0));
+    QTest::mouseMove(box->viewport(), first + QPoint(30, 0));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, first + QPoint(30, 0));
+    QVERIFY(!w.game().cluesCrossedOut[0]);
+    w.Trigger("MnuReplay");
+    QVERIFY(!w.game().cluesCrossedOut[2]);
+    QVERIFY(!box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
   }
 
   // The printer gets the headings written across; the screen keeps them turned, before and

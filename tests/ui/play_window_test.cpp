@@ -3,19 +3,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QDockWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "core/session/options.h"
 #include "ui/game_window.h"
 #include "core/play/answer_grid.h"
+#include "ui/common/clue_list.h"
 #include "ui/play/spot_label.h"
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include "core/session/play_events.h"
+#include "core/session/keyboard_play.h"
 #include "core/session/players.h"
 #include "ui_world.h"
 
 using qm::WindowId;
 
 namespace {
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
 
 const char* const kAnswerNames[5] = {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS"};
 const char* const kChoiceNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
@@ -34,6 +44,15 @@ bool DropOn(qm::ui::SpotLabel* source, qm::ui::SpotLabel* target) {
   return true;
 }
 
+// A drag of `source` released over `target`, which refuses it: the drag ends with nobody
+// taking the value, the pointer over the target.
+bool ReleaseOn(qm::ui::SpotLabel* source, qm::ui::SpotLabel* target) {
+  if (DropOn(source, target)) return true;
+  source->DragEndedAt(target->mapToGlobal(target->rect().center()), Qt::IgnoreAction);
+  QCoreApplication::processEvents();
+  return false;
+}
+
 struct Playing : qm::test::UiWorld {
   Playing() {
     shell.Start();
@@ -49,6 +68,40 @@ struct Playing : qm::test::UiWorld {
   }
   qm::ui::SpotLabel* Choice(int c, int i) {
     return Find<qm::ui::SpotLabel>(WindowId::Puzzle, QString("%1_%2").arg(kChoiceNames[c]).arg(i));
+  }
+  // The play window, active: its keys work.
+  QWidget* Active() {
+    QWidget* window = shell.Window(WindowId::Puzzle);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("the play window did not become active");
+    return window;
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(shell.Window(WindowId::Puzzle), Qt::Key(key), modifiers);
+  }
+  // The cursor walked to the cell or box with the arrow keys.
+  void GoTo(qm::ui::SpotLabel* to) {
+    for (int guard = 0; guard < 40 && !to->property("keyCursor").toBool(); ++guard) {
+      const qm::PlaySpot at = game().play.cursor, want = to->spot();
+      const int row = at.kind == qm::PlaySpot::ChoiceBox ? at.category + 5 : at.category;
+      const int wantRow = want.kind == qm::PlaySpot::ChoiceBox ? want.category + 5 : want.category;
+      Key(row < wantRow            ? Qt::Key_Down
+          : row > wantRow          ? Qt::Key_Up
+          : at.index < want.index ? Qt::Key_Right
+                                   : Qt::Key_Left);
+    }
+    QVERIFY(to->property("keyCursor").toBool());
+  }
+  QList<qm::ui::SpotLabel*> Lit() {
+    QList<qm::ui::SpotLabel*> lit;
+    for (auto* l : shell.Window(WindowId::Puzzle)->findChildren<qm::ui::SpotLabel*>())
+      if (l->property("dropTarget").toBool()) lit << l;
+    return lit;
+  }
+  bool Congratulated() const {
+    for (const auto& m : messages)
+      if (m.title == "SUCCESS!") return true;
+    return false;
   }
   qm::ui::SpotLabel* ChoiceHolding(int c, const std::string& value) {
     for (int i = 0; i < 5; ++i) {
@@ -92,9 +145,7 @@ class PlayWindowTest : public QObject {
     }
     QCOMPARE(w.game().CorrectCount, 25);
     QVERIFY(!w.game().timerEnabled);
-    bool congratulated = false;
-    for (const auto& m : w.messages) congratulated = congratulated || m.title == "SUCCESS!";
-    QVERIFY(congratulated);
+    QVERIFY(w.Congratulated());
     // The first win of the level enters the top five: the hall of fame opens.
     QVERIFY(w.shell.Window(WindowId::HallofFame)->isVisible());
   }
@@ -109,6 +160,133 @@ class PlayWindowTest : public QObject {
     QCOMPARE(w.Cell(qm::kAges, 3)->text(), QString::fromStdString(w.game().Solution[qm::kAges][3]));
     QVERIFY(!key->isVisible());
     QCOMPARE(w.game().ClockMinutes, 1);
+  }
+
+  // While a value is dragged exactly the places that would take it are lit, in a lighter
+  // shade of their row's colour; a refused drop says why in a note by the pointer.
+  void dragLightsTheLegalTargetsAndARefusalExplainsItself() {
+    Playing w;
+    QWidget* window = w.Active();
+    QVERIFY(DropOn(w.Choice(qm::kNames, 0), w.Cell(qm::kNames, 2)));
+    QVERIFY(w.Lit().isEmpty());
+    const QColor before = w.Cell(qm::kNames, 0)->grab().toImage().pixelColor(20, 20);
+    // The drag starts as the mouse goes down on the cell.
+    w.shell.Run([&](qm::Game& g) { qm::session::DragStarted(g, w.Cell(qm::kNames, 2)->spot()); });
+    QList<qm::ui::SpotLabel*> expected{w.Cell(qm::kNames, 0), w.Cell(qm::kNames, 1),
+                                       w.Cell(qm::kNames, 3), w.Cell(qm::kNames, 4),
+                                       w.Choice(qm::kNames, 0)};
+    QList<qm::ui::SpotLabel*> lit = w.Lit();
+    std::sort(lit.begin(), lit.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(lit, expected);
+    const QColor during = w.Cell(qm::kNames, 0)->grab().toImage().pixelColor(20, 20);
+    QVERIFY(during.lightness() > before.lightness());
+    QCOMPARE(during.hue(), before.hue());
+    QCOMPARE(w.Cell(qm::kClothes, 0)->grab().toImage().pixelColor(20, 20),
+             QColor(0xFF, 0xC0, 0x80));
+    w.shell.Run([](qm::Game& g) { qm::session::DragEnded(g); });
+    QVERIFY(w.Lit().isEmpty());
+
+    // Released over a place of another row: nothing moves, a note tells where it goes, and
+    // no box interrupts.
+    const std::size_t boxes = w.messages.size();
+    QVERIFY(!ReleaseOn(w.Cell(qm::kNames, 2), w.Cell(qm::kAges, 2)));
+    QVERIFY(qm::ui::ShownNote(window));
+    QCOMPARE(qm::ui::ShownNote(window)->text(), QString::fromStdString("A name goes in the " +
+                                                      w.game().play.rowCaptions[qm::kNames] + " row"));
+    QVERIFY(!ReleaseOn(w.Choice(qm::kNames, 1), w.Cell(qm::kNames, 2)));
+    QCOMPARE(qm::ui::ShownNote(window)->text(), QString("That cell is taken: drag its value away first"));
+    QCOMPARE(w.Cell(qm::kNames, 2)->text(), QString("ORLINE"));
+    QCOMPARE(w.messages.size(), boxes);
+  }
+
+  // The whole puzzle solved with the keyboard alone: the arrows, Space and Enter; a value put
+  // in the wrong row stays in hand with a note, Delete sends one back, H uses the hint key.
+  void keyboardAloneSolvesTheAnswerGrid() {
+    Playing w;
+    QWidget* window = w.Active();
+    QVERIFY(!w.Cell(0, 0)->property("keyCursor").toBool());
+    w.GoTo(w.Choice(qm::kNames, 0));
+    const QString name = w.Choice(qm::kNames, 0)->text();
+    w.Key(Qt::Key_Space);
+    w.GoTo(w.Cell(qm::kAges, 0));
+    w.Key(Qt::Key_Return);
+    QCOMPARE(w.Cell(qm::kAges, 0)->text(), QString());
+    QVERIFY(qm::ui::ShownNote(window));
+    w.GoTo(w.Cell(qm::kNames, 0));
+    w.Key(Qt::Key_Return);
+    QCOMPARE(w.Cell(qm::kNames, 0)->text(), name);
+    w.Key(Qt::Key_Delete);
+    QCOMPARE(w.Cell(qm::kNames, 0)->text(), QString());
+    QCOMPARE(w.Choice(qm::kNames, 0)->text(), name);
+    w.answers = {qm::Answer::Yes, qm::Answer::No};  // take the hint; no new game after the win
+    w.Find<QAction>(WindowId::Puzzle, "MnuHint")->trigger();
+    w.GoTo(w.Cell(qm::kHeights, 2));
+    w.Key(Qt::Key_H);
+    QCOMPARE(w.Cell(qm::kHeights, 2)->text(),
+             QString::fromStdString(w.game().Solution[qm::kHeights][2]));
+    for (int c = 0; c < 5; ++c) {
+      for (int i = 0; i < 5; ++i) {
+        const std::string value = w.game().Solution[c][i];
+        if (w.game().play.answers[c][i] == value) continue;
+        w.GoTo(w.ChoiceHolding(c, value));
+        w.Key(Qt::Key_Space);
+        w.GoTo(w.Cell(c, i));
+        w.Key(Qt::Key_Enter);
+      }
+    }
+    QCOMPARE(w.game().CorrectCount, 25);
+    QVERIFY(w.Congratulated());
+  }
+
+  // The "All Clues" panel opens beside the grid from the Help menu or Ctrl+L, lists every
+  // clue word-wrapped; clicks cross clues out, and a replay brings them back.
+  void allCluesPanelCrossesOutUntilAReplay() {
+    Playing w;
+    QWidget* window = w.Active();
+    auto* panel = w.Find<QDockWidget>(WindowId::Puzzle, "AllClues");
+    auto* list = w.Find<QPlainTextEdit>(WindowId::Puzzle, "AllCluesList");
+    auto* grid = w.Cell(qm::kWeights, 4);
+    QVERIFY(!panel->isVisible());
+    const int gridRight = grid->mapTo(window, QPoint(grid->width(), 0)).x();
+    w.Key(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->windowTitle(), QString("All Clues"));
+    QVERIFY(w.Find<QAction>(WindowId::Puzzle, "MnuAllClues")->isChecked());
+    Settle();
+    // Beside the grid, not over it; the grid keeps its place.
+    QVERIFY(panel->mapTo(window, QPoint(0, 0)).x() >= gridRight);
+    QCOMPARE(grid->mapTo(window, QPoint(grid->width(), 0)).x(), gridRight);
+    QCOMPARE(list->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QStringList lines = list->toPlainText().split('\n');
+    const int clues = w.game().play.clueMax + 1;
+    QCOMPARE(lines.size(), 2 * clues + 1);
+    QCOMPARE(lines[2], QString::fromStdString(w.game().ClueText[1]).trimmed());
+
+    // A click on the second clue strikes it through; a second click restores it.
+    auto* view = static_cast<qm::ui::ClueListView*>(list);
+    const QPoint second = view->cursorRect(QTextCursor(list->document()->findBlockByNumber(2))).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(w.game().cluesCrossedOut[1]);
+    QVERIFY(view->CrossedOut(1));
+    const QTextCharFormat crossed = list->document()->findBlockByNumber(2).begin().fragment().charFormat();
+    QVERIFY(crossed.fontStrikeOut());
+    QCOMPARE(crossed.foreground().color(), QColor(0x90, 0x90, 0x90));
+    QVERIFY(!list->document()->findBlockByNumber(0).begin().fragment().charFormat().fontStrikeOut());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(!w.game().cluesCrossedOut[1]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    // Resizing the window re-wraps the clues to the new width.
+    const int before = list->document()->documentLayout()->documentSize().height();
+    window->resize(window->width() - panel->width() / 2, window->height());
+    Settle();
+    QVERIFY(list->document()->documentLayout()->documentSize().height() >= before);
+
+    w.Find<QAction>(WindowId::Puzzle, "MnuReplay")->trigger();
+    QVERIFY(!w.game().cluesCrossedOut[1]);
+    QVERIFY(!view->CrossedOut(1));
+    w.Find<QAction>(WindowId::Puzzle, "MnuAllClues")->trigger();
+    QVERIFY(!panel->isVisible());
   }
 
   // A box opened in the middle of an operation stands over windows that already show what

@@ -5,6 +5,11 @@
 
 namespace qm {
 
+void ForgetPlayMarks(Game& g) {
+  g.cluesCrossedOut.fill(false);
+  g.play.carried.reset();
+}
+
 void ClearCellGrid(CellGrid& grid) {
   for (LogicCell& c : grid.cells) {
     c.caption = CellMark::None;

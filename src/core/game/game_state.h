@@ -3,6 +3,7 @@
 // the player, the lists read at start-up, and the values the windows show.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ struct DataEntryState {
   int focusSerial = 0;
 };
 
+// A place on the play window that takes part in drag and drop: an answer cell, a choice
+// box or the hint key.
+struct PlaySpot {
+  enum Kind { AnswerCell, ChoiceBox, HintKey } kind = AnswerCell;
+  int category = 0;
+  int index = 0;
+  bool operator==(const PlaySpot&) const = default;
+};
+
+// A step of a keyboard cursor.
+enum class CursorStep { Left, Right, Up, Down };
+
 // The play window: answer grid, choices, marks, clue strip, clock text.
 struct PlayWindowState {
   Grid5 answers{};  // [category][position]
@@ -75,6 +88,13 @@ struct PlayWindowState {
   std::array<bool, 5> categoryShown{true, true, true, true, true};
   std::array<bool, 5> positionShown{true, true, true, true, true};
   int FilledCount = 0;
+  // Keyboard play: the cursor, shown once a key has moved or used it, and the value picked up
+  // (by a key or by the mouse dragging it) until it is put down.
+  PlaySpot cursor{};
+  bool cursorShown = false;
+  std::optional<PlaySpot> carried;
+  // The "All Clues" panel beside the grid.
+  bool allCluesShown = false;
 };
 
 // A logic-grid cell: what it says, its shade, and how it got there.
@@ -125,6 +145,9 @@ struct LogicGridState {
   bool elapsedVisible = false;
   // While the grid is printed, its turned headings are written across instead.
   bool plainHeadings = false;
+  // The keyboard cursor: a cell, shown once a key has moved or used it.
+  int cursor = 0;
+  bool cursorShown = false;
 };
 
 struct NewPuzzleState {
@@ -272,6 +295,8 @@ struct Game {
   std::array<int, kClueSlots> ClueOrder{};
   std::string CluesWinText;
   std::string IntroText;
+  // Clues the player crossed out in this game, by display slot; never written to a file.
+  std::array<bool, kClueSlots> cluesCrossedOut{};
 
   // Progress.
   double GameStartTime = 0;
@@ -358,6 +383,10 @@ inline bool IsComplete(const Game& g) { return g.CorrectCount == TotalCells(g); 
 
 // "Level 3": the level captions of the data entry, play and logic grid windows.
 inline std::string LevelCaption(int level) { return "Level " + std::to_string(level); }
+
+// Forgets what the player marked for the game in play alone (crossed-out clues, a value
+// picked up): a new game and a replay start without them.
+void ForgetPlayMarks(Game& g);
 
 // Window visibility and enabling, told to the front end at once.
 void ShowWindow(Game& g, WindowId w, bool visible = true);

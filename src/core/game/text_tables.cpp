@@ -131,4 +131,15 @@ const std::string HelpFileMissing =
     "The help file quillmere.hlp could not be found. Quillmere looks for it, in this order, in "
     "these folders:";
 
+const std::array<std::string, 5> ValueNouns = {"A name", "An item of clothing", "An age",
+                                               "A height", "A weight"};
+const std::string AnyValueNoun = "That value";
+const std::string GoesInRow = " goes in the ";
+const std::string RowWord = " row";
+const std::string GoesBackToChoices = " goes back among its own choices";
+const std::string CellTaken = "That cell is taken: drag its value away first";
+const std::string BoxTaken = "That box is taken: drag its value away first";
+const std::string NothingToMove = "There is nothing here to move";
+const std::string NoHintKey = "Take a hint from the Hint menu first";
+
 }  // namespace qm::text

@@ -53,4 +53,15 @@ extern const std::string MakerWebsite;
 extern const std::string TutorialMissing;  // the tutorial file is missing, empty or unreadable
 extern const std::string HelpFileMissing;  // the help viewer's page when the help file is missing
 
+// The notes that tell why a value can't go where the player put it.
+extern const std::array<std::string, 5> ValueNouns;  // "A name", ... by category
+extern const std::string AnyValueNoun;               // for a puzzle set's own categories
+extern const std::string GoesInRow;                  // noun, this, the row's caption, " row"
+extern const std::string RowWord;
+extern const std::string GoesBackToChoices;          // noun, this
+extern const std::string CellTaken;
+extern const std::string BoxTaken;
+extern const std::string NothingToMove;
+extern const std::string NoHintKey;
+
 }  // namespace qm::text

@@ -44,6 +44,7 @@ void FillPlayControls(Game& g) {
   g.logic.moves.clear();
   g.logic.keptMoves = -1;
   g.logic.eraserVisible = false;
+  ForgetPlayMarks(g);
 }
 
 void DrawSolution(Game& g) {

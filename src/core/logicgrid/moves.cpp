@@ -6,12 +6,8 @@ namespace qm::logicgrid {
 
 void RecordMove(LogicGridState& logic, const LogicMove& move) {
   const std::size_t index = static_cast<std::size_t>(MovesMade(logic));
-  if (index < logic.moves.size()) {
-    logic.moves[index] = move;
-  } else {
-    logic.moves.resize(index);
-    logic.moves.push_back(move);
-  }
+  logic.moves.resize(index);
+  logic.moves.push_back(move);
   ++logic.clickNo;
 }
 
@@ -19,6 +15,18 @@ void ForgetUnkept(LogicGridState& logic) {
   if (logic.keptMoves < 0) return;
   if (static_cast<int>(logic.moves.size()) > logic.keptMoves) logic.moves.resize(logic.keptMoves);
   logic.keptMoves = -1;
+}
+
+int MovesKept(const LogicGridState& logic) {
+  const int kept = static_cast<int>(logic.moves.size()) - MovesMade(logic);
+  return kept > 0 && MovesMade(logic) >= 0 ? kept : 0;
+}
+
+std::optional<LogicMove> TakeRedo(LogicGridState& logic) {
+  if (MovesKept(logic) == 0) return std::nullopt;
+  const LogicMove move = logic.moves[static_cast<std::size_t>(MovesMade(logic))];
+  ++logic.clickNo;
+  return move;
 }
 
 std::optional<int> LeadingCount(const std::string& answer) {

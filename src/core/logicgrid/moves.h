@@ -7,7 +7,8 @@
 
 namespace qm::logicgrid {
 
-// Stores a move as move number clickNo (overwriting an undone one) and advances clickNo.
+// Stores a move as move number clickNo and advances clickNo. A new move ends the moves kept
+// for redo: they belonged to the line of play the player left.
 // The history has no length limit: every move of a game can be undone.
 void RecordMove(LogicGridState& logic, const LogicMove& move);
 
@@ -22,6 +23,12 @@ void ForgetUnkept(LogicGridState& logic);
 
 // Moves made so far.
 inline int MovesMade(const LogicGridState& logic) { return logic.clickNo - 1; }
+
+// Moves undone and kept for redo.
+int MovesKept(const LogicGridState& logic);
+
+// The next kept move, now counted as made again (clickNo advances); nullopt when none is kept.
+std::optional<LogicMove> TakeRedo(LogicGridState& logic);
 
 // The whole number an undo or go-back answer starts with (blanks first are skipped; no
 // number is 0). A sign, a fraction or a number too large is no answer: nullopt.

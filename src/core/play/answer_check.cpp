@@ -99,6 +99,7 @@ void RestartPuzzle(Game& g) {
   g.CorrectCount = 0;
   RefreshClock(g);
   g.logic.clickNo = 1;
+  ForgetPlayMarks(g);
 }
 
 void ClueScrolled(Game& g, int value) {

@@ -6,13 +6,7 @@
 
 namespace qm::play {
 
-// A place on the play window that takes part in drag and drop.
-struct Spot {
-  enum Kind { AnswerCell, ChoiceBox, HintKey } kind = AnswerCell;
-  int category = 0;
-  int index = 0;
-  bool operator==(const Spot&) const = default;
-};
+using Spot = PlaySpot;
 
 // The colour that tells a category's cells and boxes apart, as 0xRRGGBB.
 int CategoryColour(int category);

@@ -257,6 +257,9 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
     }
   }
   g.play.hintVisible = false;
+  // Crossed-out clues, the keyboard's cursors and the moves kept for redo belonged to the
+  // game in memory.
+  ForgetPlayMarks(g);
   g.logic.eraserVisible = false;
   g.logic.eraserHelpVisible = false;
   g.constraints = {g.Solution, solver::Constraints{}};

@@ -72,6 +72,7 @@ void RestartLogicGrid(Game& g) {
   g.ClockSeconds = 0;
   g.CorrectCount = 0;
   play::RefreshClock(g);
+  ForgetPlayMarks(g);
 }
 
 int ParsedAnswer(Game& g, const std::string& prompt, const std::string& title) {
@@ -82,6 +83,7 @@ int ParsedAnswer(Game& g, const std::string& prompt, const std::string& title) {
 
 void LogicClick(Game& g, int cell, bool yes) {
   if (!logicgrid::CellInPlay(g, cell)) return;
+  g.logic.cursor = cell;  // the keyboard goes on from the cell last clicked
   const LogicMove move{cell, yes};
   logicgrid::RecordMove(g.logic, move);
   const auto changes = logicgrid::Apply(g.logic.grid, move, g.logic.rowLabels);
@@ -112,6 +114,13 @@ void GoBackToMove(Game& g) {
     return;
   }
   ReplayMoves(g, a - 1);
+}
+
+void RedoMove(Game& g) {
+  if (RefusedAfterGiveUp(g)) return;
+  if (const auto move = logicgrid::TakeRedo(g.logic)) {
+    React(g, WriteAnswers(g, logicgrid::Apply(g.logic.grid, *move, g.logic.rowLabels)));
+  }
 }
 
 void ShowEraser(Game& g) {

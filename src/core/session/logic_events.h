@@ -10,6 +10,8 @@ void LogicClick(Game& g, int cell, bool yes);
 void UndoLastMove(Game& g);
 void UndoMultipleMoves(Game& g);
 void GoBackToMove(Game& g);
+// Makes the next undone move again, as its click made it.
+void RedoMove(Game& g);
 // "Clear Block" shows the eraser; dropping it on a cell clears that cell's block.
 void ShowEraser(Game& g);
 void EraseBlock(Game& g, int cell);

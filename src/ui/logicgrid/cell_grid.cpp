@@ -89,6 +89,12 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
     if (LooksDifferent(cells_[n], now)) update(CellRect(n));
     cells_[n] = now;
   }
+  const int cursor = logic.cursorShown && logicgrid::ValidCell(logic.cursor) ? logic.cursor : -1;
+  if (cursor != cursor_) {
+    if (cursor_ >= 0) update(CellRect(cursor_));
+    if (cursor >= 0) update(CellRect(cursor));
+    cursor_ = cursor;
+  }
 }
 
 void CellGridWidget::Name(const LogicGridState& logic, int numCategories) {
@@ -125,6 +131,11 @@ void CellGridWidget::paintEvent(QPaintEvent* event) {
     if (cells_[n].caption != CellMark::None) {
       p.setPen(mark);
       p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
+    }
+    if (n == cursor_) {
+      p.setPen(QPen(QColor(0x20, 0x20, 0xA0), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(2, 2, -2, -2));
     }
   }
 }

@@ -29,6 +29,8 @@ class CellGridWidget : public QWidget {
   // Shows the grid's cells and names them after the labels of their rows and columns.
   void Show(const LogicGridState& logic, int numCategories);
   const LogicCell& cell(int n) const { return cells_[n]; }
+  // The cell framed by the keyboard cursor, or -1.
+  int cursorCell() const { return cursor_; }
   // "ORLINE / 30": the value of the cell's row, then of its column.
   const QString& CellName(int n) const { return names_[n]; }
   // "Y", "N" or "".
@@ -61,6 +63,8 @@ class CellGridWidget : public QWidget {
   Grid5 rowLabels_{}, columnLabels_{};
   Row5 positionTexts_{};
   int numCategories_ = -1;
+  // The keyboard cursor's cell, -1 while it is not shown.
+  int cursor_ = -1;
 };
 
 }  // namespace qm::ui

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/play/clue_marks.h"
+#include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
@@ -26,20 +28,18 @@ CluesWindow::CluesWindow(Shell& shell) : GameWindow(shell, WindowId::CluesWin, "
   const int side = static_cast<int>(200 * perTwip);
   const int end = static_cast<int>(120 * perTwip);
   layout->setContentsMargins(side, end, side, end);
-  clue_ = new QPlainTextEdit(centralWidget());
+  clue_ = new ClueListView(centralWidget());
   clue_->setObjectName(QStringLiteral("Clue"));
-  clue_->setReadOnly(true);
-  clue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont f = clue_->font();
-  f.setPointSize(10);
-  clue_->setFont(f);
   layout->addWidget(clue_);
+  connect(clue_, &ClueListView::clueClicked, this, [this](int slot) {
+    shell_.Run([slot](Game& g) { session::ToggleClueMark(g, slot); });
+  });
 }
 
 void CluesWindow::Refresh(const Game& g) {
+  clue_->Show(play::ClueList(g), g.cluesCrossedOut);
   if (g.CluesWinText == shownText_) return;
   shownText_ = g.CluesWinText;
-  clue_->setPlainText(MessageText(shownText_));
   // The width is the screen's share left to the clues, set whenever they are filled in.
   placeOnShow_ = true;
   if (isVisible()) PlaceBesideGrid();

@@ -1,13 +1,14 @@
 #pragma once
-#include <QPlainTextEdit>
 #include <string>
 
+#include "ui/common/clue_list.h"
 #include "ui/game_window.h"
 #include "ui/logicgrid/frame_placer.h"
 
 namespace qm::ui {
 
-// "QUILLMERE - CLUES": every clue of the puzzle in one scrolling box, beside the logic grid.
+// "QUILLMERE - CLUES": every clue of the puzzle in one scrolling box, beside the logic grid;
+// a click on a clue crosses it out.
 class CluesWindow : public GameWindow {
   Q_OBJECT
  public:
@@ -24,7 +25,7 @@ class CluesWindow : public GameWindow {
   // The frame of the window beside a grid window with frame `grid`.
   QRect Beside(const QRect& grid) const;
 
-  QPlainTextEdit* clue_;
+  ClueListView* clue_;
   std::string shownText_;
   bool placeOnShow_ = true;
   FramePlacer placer_{this};

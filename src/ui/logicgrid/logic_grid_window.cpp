@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "core/logicgrid/blocks.h"
+#include "core/logicgrid/moves.h"
+#include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/print_events.h"
 #include "ui/common/text.h"
@@ -174,10 +176,23 @@ void LogicGridWindow::BuildMenus() {
   undo->addAction(Command("MnuUndo", session::UndoLastMove, QKeySequence(Qt::CTRL | Qt::Key_Z)));
   undo->addAction(Command("MnuUndoM", session::UndoMultipleMoves));
   undo->addAction(Command("MnuGoBack", session::GoBackToMove));
+  undo->addSeparator();
+  redo_ = Command("MnuRedo", session::RedoMove);
+  QAction* redo = redo_;
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  undo->addAction(redo);
+  QMenu* keys = captions_.Menu(bar, "MnuKeys");
+  AddCursorKeys(keys, [](Game& g, CursorStep step) { session::LogicCursor(g, step); });
+  QAction* yes = Command("MnuMarkYes", [](Game& g) { session::LogicMarkAtCursor(g, true); });
+  yes->setShortcuts({QKeySequence(Qt::Key_Y), QKeySequence(Qt::Key_Space)});
+  keys->addAction(yes);
+  keys->addAction(Command("MnuMarkNo", [](Game& g) { session::LogicMarkAtCursor(g, false); },
+                          QKeySequence(Qt::Key_N)));
   bar->addAction(Command("MnuClrBlk", session::ShowEraser));
   bar->addAction(Command("MnuHint", session::LogicHint));
   bar->addAction(Command("MnuPause", session::LogicPause));
-  AddHelpMenu("MnuHelp", "MnuHowPLay", "MnuAbout", Command("MnuIntro", session::LogicIntro));
+  AddHelpMenu("MnuHelp", "MnuHowPLay", "MnuAbout", {Command("MnuIntro", session::LogicIntro)});
 }
 
 void LogicGridWindow::Refresh(const Game& g) {
@@ -234,12 +249,18 @@ void LogicGridWindow::Refresh(const Game& g) {
     }
   }
   clickNo_->setText(QString::number(logic.clickNo));
+  redo_->setEnabled(logicgrid::MovesKept(logic) > 0);
   level_->setText(Q(LevelCaption(g.CurLevel)));
   elapsed_->setText(Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
   eraser_->setVisible(logic.eraserVisible);
   clearHelp_->setVisible(logic.eraserHelpVisible);
   Place();
+  // The keyboard cursor stays in sight on a board that scrolls.
+  if (grid_->cursorCell() >= 0) {
+    const QPoint centre = grid_->pos() + grid_->CellRect(grid_->cursorCell()).center();
+    scroll_->ensureVisible(centre.x(), centre.y(), grid_->cellSize(), grid_->cellSize());
+  }
 }
 
 void LogicGridWindow::Place() {

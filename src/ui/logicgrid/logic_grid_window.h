@@ -50,6 +50,7 @@ class LogicGridWindow : public GameWindow {
   QLineEdit* clickNo_;
   QLabel* level_;
   QLineEdit* elapsed_;
+  QAction* redo_;
   EraserLabel* eraser_;
   QLabel* clearHelp_;
   QFont answerFont_;

@@ -3,13 +3,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/session/options.h"
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
+#include "core/play/clue_marks.h"
+#include "core/play/keyboard.h"
+#include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/play_events.h"
 #include "core/session/print_events.h"
@@ -30,11 +36,32 @@ QLabel* WhiteLabel(QWidget* parent, bool bold) {
   return label;
 }
 
-QString CellStyle(int category, bool border) {
+// How a cell or box stands out: under the keyboard cursor, picked up, or able to take the
+// value in hand.
+struct Look {
+  bool cursor = false;
+  bool carried = false;
+  bool target = false;
+};
+
+QString CellStyle(int category, bool border, Look look = {}) {
+  const QColor colour(QRgb(play::CategoryColour(category)));
+  // A place that takes the value is lit in a lighter shade of its row's colour, framed.
+  const QColor background =
+      look.target ? QColor((colour.red() + 255) / 2, (colour.green() + 255) / 2,
+                           (colour.blue() + 255) / 2)
+                  : colour;
+  QString frame = border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;");
+  if (look.cursor) {
+    frame = QStringLiteral("border: 3px solid #2020A0;");
+  } else if (look.carried) {
+    frame = QStringLiteral("border: 3px dashed black;");
+  } else if (look.target) {
+    frame = QStringLiteral("border: 2px solid %1;").arg(colour.darker(170).name());
+  }
   // Answer cells keep their upper right corner free for the marker check box.
   return QStringLiteral("QLabel { background: %1; color: black; %2 font-weight: bold; padding: 0 14px; }")
-      .arg(ColourCss(play::CategoryColour(category)),
-           border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;"));
+      .arg(background.name(), frame);
 }
 }  // namespace
 
@@ -96,6 +123,8 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
           " background: white; }"
           "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
           " fx:0.5, fy:0.5, stop:0 black, stop:0.55 black, stop:0.6 white); }"));
+      // The marks are the mouse's: the keyboard's Space stays with the cursor.
+      marker->setFocusPolicy(Qt::NoFocus);
       marker->adjustSize();
       marker->move(kCellWidth - marker->width() - 1, 1);
       markers_[c][i] = marker;
@@ -158,6 +187,21 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   bottom->addWidget(elapsed_);
   layout->addLayout(bottom);
 
+  // The "All Clues" panel, closed until the player opens it.
+  allClues_ = new QDockWidget(this);
+  allClues_->setObjectName(QStringLiteral("AllClues"));
+  allClues_->setFeatures(QDockWidget::DockWidgetClosable);
+  allCluesList_ = new ClueListView(allClues_);
+  allCluesList_->setObjectName(QStringLiteral("AllCluesList"));
+  allClues_->setWidget(allCluesList_);
+  allClues_->setMinimumWidth(allCluesList_->fontMetrics().averageCharWidth() * 40);
+  addDockWidget(Qt::RightDockWidgetArea, allClues_);
+  allClues_->hide();
+  allClues_->installEventFilter(this);
+  connect(allCluesList_, &ClueListView::clueClicked, this, [this](int slot) {
+    shell_.Run([slot](Game& g) { session::ToggleClueMark(g, slot); });
+  });
+
   connect(cscroll_, &QScrollBar::valueChanged, this,
           [this](int v) { shell_.Run([v](Game& g) { play::ClueScrolled(g, v); }); });
   BuildMenus();
@@ -173,8 +217,95 @@ void PuzzleWindow::BuildMenus() {
   logic->setEnabled(shell_.game().logicGridAvailable);
   AddScoreMenu("MnuScores", Command("MnuScore", session::ScoreCheck));
   bar->addAction(Command("MnuHint", session::HintCommand));
+  QMenu* keys = captions_.Menu(bar, "MnuKeys");
+  AddCursorKeys(keys, [](Game& g, CursorStep step) { session::PlayCursor(g, step); });
+  keys->addAction(NotedCommand("MnuPick", session::PickUpOrPutDown,
+                               {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
+                                QKeySequence(Qt::Key_Enter)}));
+  keys->addAction(NotedCommand("MnuSendBack", session::SendBackToChoices,
+                               {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}));
+  keys->addAction(NotedCommand("MnuKeyHint", session::HintAtCursor, {QKeySequence(Qt::Key_H)}));
   bar->addAction(Command("MnuPause", session::Pause));
-  AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout", Command("MnuIntro", session::ShowIntro));
+  allCluesAction_ = Command("MnuAllClues", session::ToggleAllClues, QKeySequence(Qt::CTRL | Qt::Key_L));
+  allCluesAction_->setCheckable(true);
+  AddHelpMenu("mnuhelp", "MnuHowPlay", "mnuabout",
+              {Command("MnuIntro", session::ShowIntro), allCluesAction_});
+}
+
+QAction* PuzzleWindow::NotedCommand(const std::string& name, std::string (*operation)(Game&),
+                                    const QList<QKeySequence>& keys) {
+  QAction* action = captions_.Action(this, name);
+  action->setShortcuts(keys);
+  connect(action, &QAction::triggered, this, [this, operation] {
+    std::string note;
+    shell_.Run([&note, operation](Game& g) { note = operation(g); });
+    if (note.empty()) return;
+    SpotLabel* at = LabelAt(shell_.game().play.cursor);
+    if (at && at->isVisible()) ShowNote(at, at->mapToGlobal(at->rect().bottomLeft()), note);
+  });
+  return action;
+}
+
+SpotLabel* PuzzleWindow::LabelAt(const PlaySpot& spot) const {
+  if (spot.category < 0 || spot.category > 4 || spot.index < 0 || spot.index > 4) return nullptr;
+  if (spot.kind == PlaySpot::AnswerCell) return answers_[spot.category][spot.index];
+  if (spot.kind == PlaySpot::ChoiceBox) return choices_[spot.category][spot.index];
+  return hint_;
+}
+
+void PuzzleWindow::ShowLooks(const Game& g) {
+  std::vector<PlaySpot> targets;
+  if (g.play.carried) targets = play::LegalTargets(g, *g.play.carried);
+  for (int c = 0; c < 5; ++c) {
+    for (int i = 0; i < 5; ++i) {
+      for (const PlaySpot spot : {PlaySpot{PlaySpot::AnswerCell, c, i}, PlaySpot{PlaySpot::ChoiceBox, c, i}}) {
+        SpotLabel* label = LabelAt(spot);
+        Look look;
+        look.cursor = g.play.cursorShown && g.play.cursor == spot;
+        look.carried = g.play.carried == spot;
+        look.target = std::find(targets.begin(), targets.end(), spot) != targets.end();
+        const QString style = CellStyle(c, spot.kind == PlaySpot::AnswerCell, look);
+        if (label->styleSheet() != style) label->setStyleSheet(style);
+        // What the look says, for assistive tools and tests.
+        label->setProperty("dropTarget", look.target);
+        label->setProperty("keyCursor", look.cursor);
+      }
+    }
+  }
+}
+
+void PuzzleWindow::ShowAllClues(const Game& g) {
+  allClues_->setWindowTitle(Q(Caption(g, "Puzzle.AllClues")));
+  allCluesList_->Show(play::ClueList(g), g.cluesCrossedOut);
+  allCluesAction_->setChecked(g.play.allCluesShown);
+  if (g.play.allCluesShown == allClues_->isVisibleTo(this)) return;
+  // The panel takes room of its own beside the grid: the window grows by its width, and
+  // gives it back when it closes.
+  const int room =
+      allClues_->minimumWidth() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  const int before = width();
+  allClues_->setVisible(g.play.allCluesShown);
+  if (!isMaximized() && !isFullScreen()) {
+    const int wanted = before + (g.play.allCluesShown ? room : -room);
+    const int edges = frameGeometry().width() - before;  // the frame the window manager adds
+    resize(wanted, height());
+    // A window grown past the screen's right edge steps left, so the panel is in sight.
+    const QRect area = screen()->availableGeometry();
+    const int right = frameGeometry().left() + edges + wanted - 1;
+    if (g.play.allCluesShown && isVisible() && right > area.right()) {
+      move(std::max(area.left(), x() - (right - area.right())), y());
+    }
+  }
+}
+
+bool PuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The panel's own close button closes it as the menu entry does.
+  if (watched == allClues_ && event->type() == QEvent::Close && shell_.game().play.allCluesShown) {
+    event->ignore();
+    shell_.Run([](Game& g) { session::ToggleAllClues(g); });
+    return true;
+  }
+  return GameWindow::eventFilter(watched, event);
 }
 
 void PuzzleWindow::Refresh(const Game& g) {
@@ -208,6 +339,8 @@ void PuzzleWindow::Refresh(const Game& g) {
   level_->setText(Q(LevelCaption(g.CurLevel)));
   elapsed_->setText(Q(p.elapsed));
   elapsed_->setVisible(p.elapsedVisible);
+  ShowLooks(g);
+  ShowAllClues(g);
 }
 
 void PuzzleWindow::OnActivate() {

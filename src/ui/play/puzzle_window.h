@@ -1,16 +1,19 @@
 #pragma once
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <array>
 
+#include "ui/common/clue_list.h"
 #include "ui/game_window.h"
 #include "ui/play/spot_label.h"
 
 namespace qm::ui {
 
-// "Quillmere  - Puzzle": the clue strip, the answer grid and the choices.
+// "Quillmere  - Puzzle": the clue strip, the answer grid and the choices, played with the
+// mouse or the keyboard, and the "All Clues" panel beside them.
 class PuzzleWindow : public GameWindow {
   Q_OBJECT
  public:
@@ -20,9 +23,18 @@ class PuzzleWindow : public GameWindow {
   void Refresh(const Game& g) override;
   void OnActivate() override;
   void OnMinimised(bool minimised) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
+  // A keyboard entry whose refusal is told in a note by the cursor.
+  QAction* NotedCommand(const std::string& name, std::string (*operation)(Game&),
+                        const QList<QKeySequence>& keys);
+  // How each cell and box looks: its colour, lit when it would take the value in hand,
+  // framed under the cursor.
+  void ShowLooks(const Game& g);
+  void ShowAllClues(const Game& g);
+  SpotLabel* LabelAt(const PlaySpot& spot) const;
   QLabel* clue_;
   QScrollBar* cscroll_;
   std::array<QLabel*, 5> columns_{};
@@ -35,6 +47,9 @@ class PuzzleWindow : public GameWindow {
   QLabel* hintHelp_;
   QLabel* level_;
   QLineEdit* elapsed_;
+  QDockWidget* allClues_;
+  ClueListView* allCluesList_;
+  QAction* allCluesAction_ = nullptr;
 };
 
 }  // namespace qm::ui

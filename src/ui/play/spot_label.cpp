@@ -5,6 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QApplication>
+
+#include "core/play/keyboard.h"
+#include "core/session/keyboard_play.h"
+#include "ui/common/text.h"
 
 #include "core/session/play_events.h"
 #include "ui/shell.h"
@@ -60,7 +65,21 @@ void SpotLabel::mousePressEvent(QMouseEvent* event) {
     drag->setPixmap(grab());
     drag->setHotSpot(event->position().toPoint());
   }
-  drag->exec(Qt::MoveAction);
+  // While the drag lasts, the places that would take the value are lit.
+  const play::Spot source = spot_;
+  shell_.Run([source](Game& g) { session::DragStarted(g, source); });
+  const Qt::DropAction done = drag->exec(Qt::MoveAction);
+  DragEndedAt(QCursor::pos(), done);
+}
+
+void SpotLabel::DragEndedAt(const QPoint& global, Qt::DropAction done) {
+  shell_.Run([](Game& g) { session::DragEnded(g); });
+  if (done != Qt::IgnoreAction) return;
+  QWidget* under = QApplication::widgetAt(global);
+  SpotLabel* target = qobject_cast<SpotLabel*>(under);
+  if (!target && under) target = qobject_cast<SpotLabel*>(under->parentWidget());
+  if (!target) return;
+  ShowNote(target, global, play::RefusalNote(shell_.game(), spot_, target->spot()));
 }
 
 bool SpotLabel::Accepts(const QMimeData* mime) const {
@@ -91,11 +110,48 @@ void SpotLabel::dropEvent(QDropEvent* event) {
     return;
   }
   const play::Spot target = spot_;
+  if (!play::CanDrop(shell_.game(), *source, target)) {
+    event->ignore();
+    ShowNote(this, mapToGlobal(event->position().toPoint()),
+             play::RefusalNote(shell_.game(), *source, target));
+    return;
+  }
   event->acceptProposedAction();
   // The drop may end the game with a message box: let the drag finish first.
   QTimer::singleShot(0, &shell_, [shell = &shell_, source = *source, target] {
     shell->Run([source, target](Game& g) { session::Drop(g, source, target); });
   });
+}
+
+void ShowNote(QWidget* near, const QPoint& at, const std::string& note) {
+  if (note.empty() || !near) return;
+  // One note per window, in the look of a tooltip; unlike a tooltip it stays up through the
+  // release of the key that was refused.
+  QWidget* window = near->window();
+  auto* label = window->findChild<QLabel*>(QStringLiteral("DropNote"), Qt::FindDirectChildrenOnly);
+  if (!label) {
+    label = new QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint);
+    label->setObjectName(QStringLiteral("DropNote"));
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { background: #FFFFE0; color: black; border: 1px solid #808080; padding: 3px; }"));
+    auto* timer = new QTimer(label);
+    timer->setObjectName(QStringLiteral("DropNoteTimer"));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, label, &QLabel::hide);
+  }
+  label->setText(Q(note));
+  label->adjustSize();
+  label->move(at + QPoint(12, 16));
+  label->show();
+  label->raise();
+  label->findChild<QTimer*>(QStringLiteral("DropNoteTimer"))->start(3500);
+}
+
+const QLabel* ShownNote(const QWidget* window) {
+  const auto* label =
+      window->findChild<const QLabel*>(QStringLiteral("DropNote"), Qt::FindDirectChildrenOnly);
+  return label && label->isVisible() ? label : nullptr;
 }
 
 QPixmap KeyPixmap(int size) {

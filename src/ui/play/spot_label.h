@@ -22,6 +22,9 @@ class SpotLabel : public QLabel {
  public:
   SpotLabel(Shell& shell, play::Spot spot, QWidget* parent);
   const play::Spot& spot() const { return spot_; }
+  // The drag of this place ended with the pointer at `global`: when no place took the value
+  // (`done` is IgnoreAction), the place under the pointer says why it refused it.
+  void DragEndedAt(const QPoint& global, Qt::DropAction done);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +37,12 @@ class SpotLabel : public QLabel {
   Shell& shell_;
   play::Spot spot_;
 };
+
+// A short note by `near` at the global point `at`, the way a tooltip shows: it says why a
+// value can't go where the player put it, and goes away by itself.
+void ShowNote(QWidget* near, const QPoint& at, const std::string& note);
+// The note a window shows now, or null.
+const QLabel* ShownNote(const QWidget* window);
 
 // The picture of the hint key.
 QPixmap KeyPixmap(int size);
