@@ -12,6 +12,7 @@
 #include "core/records/fame_rec.h"
 #include "core/records/player_rec.h"
 #include "core/session/library_ops.h"
+#include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
@@ -262,8 +263,10 @@ TEST(RestoreGame, ALogicGridGameComesBackWithItsMovesAndUndoReplaysThem) {
   const GameView saved = ViewOf(g);
 
   w.Play(0, false, 7);  // another game in between, on the answer grid
+  session::ToggleClueMark(g, 0);
   w.Restore("grid");
   EXPECT_EQ(ViewOf(g), saved);
+  EXPECT_FALSE(g.cluesCrossedOut[0]);  // that mark was the other game's
   EXPECT_TRUE(IsVisible(g, WindowId::LogicGrid));
   EXPECT_TRUE(IsVisible(g, WindowId::CluesWin));
   EXPECT_FALSE(IsVisible(g, WindowId::Puzzle));
@@ -271,6 +274,12 @@ TEST(RestoreGame, ALogicGridGameComesBackWithItsMovesAndUndoReplaysThem) {
   session::UndoLastMove(g);
   EXPECT_EQ(g.logic.clickNo, 10);
   EXPECT_EQ(Marks(g.logic.grid), Marks(logicgrid::Replay(saved.moves, 9, g.logic.rowLabels)));
+  // The move undone is kept for redo; nothing beyond the saved moves is.
+  session::RedoMove(g);
+  EXPECT_EQ(g.logic.clickNo, 11);
+  EXPECT_EQ(Marks(g.logic.grid), Marks(logicgrid::Replay(saved.moves, 10, g.logic.rowLabels)));
+  session::RedoMove(g);
+  EXPECT_EQ(g.logic.clickNo, 11);
 
   // To replay: an empty grid from move 1, the clock at zero.
   w.Restore("grid", true);

@@ -257,8 +257,7 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
     }
   }
   g.play.hintVisible = false;
-  // Crossed-out clues, the keyboard's cursors and the moves kept for redo belonged to the
-  // game in memory.
+  // Crossed-out clues and a value held by the keyboard belonged to the game in memory.
   ForgetPlayMarks(g);
   g.logic.eraserVisible = false;
   g.logic.eraserHelpVisible = false;
