@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/session/editor.h"
@@ -128,7 +127,6 @@ void NewPuzzleWindow::BuildMenus() {
   file->addAction(create);
   file->addSeparator();
   file->addAction(exit);
-  create->setEnabled(kLibraryReady);
 
   AddScoreMenu("MnuScores");
   AddHelpMenu("MnuHelp", "MnuHow", "MnuAbout");

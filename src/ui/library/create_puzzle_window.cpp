@@ -9,7 +9,6 @@
 #include "core/session/editor.h"
 #include "core/session/help_events.h"
 #include "core/session/validation.h"
-#include "ui/common/features.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "ui/library/library_widgets.h"
