@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder and checks that every file lands where a Linux
-# desktop looks for it and passes its validator; then makes the Debian package, installs it
-# on this machine (as root), runs the installed game's --version and removes the package.
+# desktop looks for it and passes its validator; then makes the Debian package, checks that it
+# holds the same files, installs it on this machine (as root), runs the installed game's
+# --version and removes the package.
 # Usage: scripts/check-install.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,11 @@ echo "install: every file in place and valid"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/quillmere_*.deb)
 dpkg-deb --field "$deb" Package Version Section Depends
+# The package holds every file the staging install had.
+contents=$(dpkg-deb --contents "$deb")
+for f in "${expected[@]}"; do
+  if ! grep -q " \./$f\$" <<<"$contents"; then echo "not in the package: /$f"; exit 1; fi
+done
 if [ "$(id -u)" -ne 0 ]; then
   echo "not root: the package is made but not installed"
   exit 0
@@ -48,4 +54,3 @@ trap 'apt-get remove -y quillmere >/dev/null; rm -rf "$stage"' EXIT
 version=$(quillmere --version)
 echo "installed package runs: $version"
 [[ "$version" == "Quillmere 3.2 (build "* ]]
-man -w quillmere >/dev/null
