@@ -29,8 +29,8 @@ void BM_LogicGridClickToRepaint(benchmark::State& state) {
   auto* window = static_cast<qm::ui::LogicGridWindow*>(w.shell.Window(qm::WindowId::LogicGrid));
   qm::ui::CellGridWidget* grid = window->grid();
   QCoreApplication::processEvents();
-  // Yes and No marks on the cells of the first block, then the same cells cleared by undo,
-  // so every click marks a block and re-marks its row and column.
+  // Yes clicks over the 25 cells of one block, then No clicks over them; every 50 clicks the
+  // grid is replayed empty (untimed), so every click marks a cell and re-marks its block.
   int k = 0;
   for (auto _ : state) {
     const int cell = qm::logicgrid::BlockBase(0, 1) + (k % 25);
