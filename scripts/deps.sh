@@ -5,7 +5,7 @@ set -euo pipefail
 # sans with Arial's letter widths for the printed sheets; poppler-utils lets the tests read
 # the printed PDF pages back; the last four check the installed desktop files and make the
 # Debian package.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev fonts-liberation poppler-utils
           qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file)
 missing=()

@@ -5,6 +5,7 @@
 
 #include "core/session/startup.h"
 #include "ui/app/command_line.h"
+#include "ui/app/font_warm_up.h"
 #include "ui/app/game_icon.h"
 #include "ui/app/quit_when_shown.h"
 #include "ui/shell.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     return launch.exitCode;
   }
 
+  qm::ui::FontWarmUp fonts;
   QApplication app(argc, argv);
   qm::ui::QuitWhenShown::InstallIfAsked(app);
   QApplication::setApplicationName(QStringLiteral("quillmere"));
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(qm::ui::GameIcons());
   // The game decides itself when it ends (closing any of its main windows ends it).
   QApplication::setQuitOnLastWindowClosed(false);
+  fonts.Finish();
 
   // The game reads and writes its data files in its working folder: the player's data folder.
   const bool typed = !launch.dataDir.isEmpty();
