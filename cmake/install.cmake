@@ -2,6 +2,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS quillmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The printing module is the game's own, not a library for others: in a folder of the game's.
+install(TARGETS quillmere_printer LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillmere)
 
 # The help files go with the game; the tutorial is a component of its own, which a package
 # may leave out (the game then says where to get it).

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder and checks that every file lands where a Linux
 # desktop looks for it and passes its validator; then makes the Debian package, checks that it
-# holds the same files, installs it on this machine (as root), runs the installed game's
-# --version and removes the package.
+# holds the same files, installs it on this machine (as root), checks that the printing module
+# finds its libraries, runs the installed game's --version and removes the package.
 # Usage: scripts/check-install.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,10 @@ expected=(
 for size in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quillmere.png")
 done
+# The printing module, in the game's folder under the library folder the build was made for.
+module=$(cd "$stage" && ls usr/lib/quillmere/quillmere-printer.so \
+                          usr/lib/*/quillmere/quillmere-printer.so 2>/dev/null | head -n 1 || true)
+expected+=("${module:-usr/lib/quillmere/quillmere-printer.so}")
 status=0
 for f in "${expected[@]}"; do
   if [ ! -s "$stage/$f" ]; then echo "not installed: /$f"; status=1; fi
@@ -51,6 +55,8 @@ if dpkg-query -W -f='${Status}' quillmere 2>/dev/null | grep -q "install ok inst
 fi
 apt-get install -y "$deb" >/dev/null
 trap 'apt-get remove -y quillmere >/dev/null; rm -rf "$stage"' EXIT
+# The printing module is loaded at the first print: every library it needs is installed.
+if ldd "/$module" | grep "not found"; then echo "the printing module cannot be loaded"; exit 1; fi
 version=$(quillmere --version)
 echo "installed package runs: $version"
 [[ "$version" == "Quillmere 3.2 (build "* ]]

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
   const QString installed = QDir(shareDir).exists() ? shareDir : programDir;
   qm::ui::Shell shell(qm::Folders{dataDir.toStdString(), (dataDir + "/A").toStdString(),
                                   installed.toStdString()});
+  // The printing module likewise: in the game's library folder, or next to the program.
+  const QString module = QLatin1String(qm::ui::kPrinterModuleFile);
+  const QString printer =
+      QDir(programDir + QStringLiteral("/" QUILLMERE_LIB_FROM_BIN)).absoluteFilePath(module);
+  shell.SetPrinterModule(QFileInfo::exists(printer) ? printer
+                                                    : QDir(programDir).absoluteFilePath(module));
   const auto lock = qm::session::ClaimDataFolder(shell.game());
   if (!lock) return 1;
   shell.Start();

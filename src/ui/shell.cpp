@@ -34,7 +34,7 @@
 #include "ui/help/help_window.h"
 #include "ui/printing/choices_window.h"
 #include "ui/printing/clue_form_window.h"
-#include "ui/printing/print_service.h"
+#include "ui/printing/page.h"
 #include "ui/printing/worksheet_window.h"
 #include "ui/savedgames/saved_game_windows.h"
 
@@ -196,9 +196,8 @@ void Shell::RunPendingPrints() {
   while (!pendingPrints_.empty() && !quitting_) {
     const auto [page, title] = pendingPrints_.front();
     pendingPrints_.erase(pendingPrints_.begin());
-    const PrintResult result =
-        printHook ? PrintWith(page, title, printHook)
-                  : PrintWithDialogs(page, title, QApplication::activeWindow());
+    const PrintResult result = printer_.Print(page, title, QApplication::activeWindow(),
+                                              printHook ? &printHook : nullptr);
     if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
   }
   printing_ = false;

@@ -3,7 +3,6 @@
 // event becomes one core call through Run(), after which the windows show the new state.
 #include <QObject>
 #include <QPicture>
-#include <QPrinter>
 #include <QTimer>
 #include <array>
 #include <utility>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/game/game_state.h"
+#include "ui/printing/printer_module.h"
 
 namespace qm::ui {
 
@@ -73,9 +73,11 @@ class Shell : public QObject, public Ui {
   // Records the window's contents now; the print preview and dialog come once the core call
   // has returned, so that the clock ticks on while they are open.
   void PrintWindow(WindowId window) override;
+  // The printing module's file, loaded at the first print.
+  void SetPrinterModule(const QString& path) { printer_.SetPath(path); }
   // Tests stand in for the print preview and dialog here: they set the printer up (a PDF
   // file, say) and say whether to print.
-  std::function<bool(QPrinter&)> printHook;
+  PrinterSetUp printHook;
   void StateChanged() override { Refresh(); }
   int ScreenWidthTwips() const override;
   void Quit() override;
@@ -106,6 +108,7 @@ class Shell : public QObject, public Ui {
   // it has returned.
   std::vector<std::pair<QPicture, QString>> pendingPrints_;
   bool printing_ = false;
+  PrinterModule printer_;
 };
 
 }  // namespace qm::ui

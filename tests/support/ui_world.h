@@ -16,6 +16,7 @@ struct UiWorld {
   std::deque<Answer> answers;
 
   UiWorld() {
+    shell.SetPrinterModule(QStringLiteral(QM_PRINTER_MODULE));
     shell.messageHook = [this](const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
       messages.push_back({text, title, icon, buttons});

@@ -2,6 +2,7 @@
 // one page, the sheet at its own size in the middle of the paper, its texts on it. The PDF
 // is read back with the poppler tools (pdfinfo, pdftotext, pdftoppm).
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -164,13 +165,30 @@ class PrintTest : public QObject {
     QVERIFY(w.game().timerEnabled);
   }
 
-  void aPageThePrinterRefusesIsReported() {
+  // Whatever stops the print, the player hears of it and plays on.
+  void aPrintThatCannotBeMadeIsReported_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("the printer refuses the page") << QString() << "no such folder/grid.pdf";
+    QTest::newRow("the printing module is missing") << "gone.so" << "grid.pdf";
+    QTest::newRow("the printing module is not a program") << "foreign.so" << "grid.pdf";
+  }
+  void aPrintThatCannotBeMadeIsReported() {
+    QFETCH(QString, module);
+    QFETCH(QString, pdf);
     Printing w;
-    w.PrintTo(w.Pdf("no such folder/grid.pdf"));
+    if (!module.isEmpty()) {
+      QFile foreign(w.Pdf("foreign.so"));
+      QVERIFY(foreign.open(QIODevice::WriteOnly) && foreign.write("not a module") > 0);
+      foreign.close();
+      w.shell.SetPrinterModule(w.Pdf(module));
+    }
+    w.PrintTo(w.Pdf(pdf));
     w.Choose(WindowId::Puzzle, "Mnuprtg");
     QCOMPARE(w.messages.size(), size_t(1));
     QCOMPARE(w.messages[0].text, qm::text::PrintFailed);
     QCOMPARE(w.messages[0].icon, qm::Icon::Stop);
+    QVERIFY(!QFile::exists(w.Pdf(pdf)));
     QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
   }
 

@@ -1,6 +1,5 @@
-#include "ui/printing/print_service.h"
+#include "ui/printing/printer/print_service.h"
 
-#include <QLayout>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -31,17 +30,6 @@ void SetUpFor(QPrinter& printer, const QPicture& page, const QString& title) {
 
 }  // namespace
 
-QPicture RecordPage(QWidget* contents) {
-  QPicture page;
-  contents->ensurePolished();
-  if (QLayout* layout = contents->layout()) layout->activate();
-  // The paint-device overload draws the widgets themselves into the picture; the painter
-  // overload would draw them into a bitmap first.
-  contents->render(&page);
-  page.setBoundingRect(QRect(QPoint(0, 0), contents->size()));
-  return page;
-}
-
 bool PaintPage(QPrinter& printer, const QPicture& page) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -68,8 +56,7 @@ PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget
   return painted ? PrintResult::Printed : PrintResult::Failed;
 }
 
-PrintResult PrintWith(const QPicture& page, const QString& title,
-                      const std::function<bool(QPrinter&)>& setUp) {
+PrintResult PrintWith(const QPicture& page, const QString& title, const PrinterSetUp& setUp) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpFor(printer, page, title);
   if (!setUp(printer)) return PrintResult::Cancelled;
