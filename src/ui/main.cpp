@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
+#include <malloc.h>
 
 #include "core/session/startup.h"
 #include "ui/app/command_line.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     return launch.exitCode;
   }
 
+  // The game's other threads (the display connection's reader, the font warm-up) allocate
+  // little: in the main heap, their blocks use its free space rather than each a pool of its own.
+  mallopt(M_ARENA_MAX, 1);
   qm::ui::FontWarmUp fonts;
   QApplication app(argc, argv);
   qm::ui::QuitWhenShown::InstallIfAsked(app);

@@ -46,10 +46,17 @@ QFrame* Line(QWidget* parent, bool horizontal, bool thick, const QColor& colour)
   return line;
 }
 
-QLabel* BoldLabel(QWidget* parent, int pointSize) {
+QLabel* SizedLabel(QWidget* parent, int pointSize) {
   auto* label = new QLabel(parent);
   QFont f = label->font();
   f.setPointSize(pointSize);
+  label->setFont(f);
+  return label;
+}
+
+QLabel* BoldLabel(QWidget* parent, int pointSize) {
+  QLabel* label = SizedLabel(parent, pointSize);
+  QFont f = label->font();
   f.setBold(true);
   label->setFont(f);
   return label;

@@ -24,6 +24,7 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize = 0);
 QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor& colour = Qt::black);
 
 QLabel* BoldLabel(QWidget* parent, int pointSize);
+QLabel* SizedLabel(QWidget* parent, int pointSize);
 
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
 // the entries that start with it are offered in a popup until the player picks one.

@@ -20,7 +20,9 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   setObjectName(QStringLiteral("EnterPlayer"));
   auto* layout = Body(kLightGrey);
   QWidget* central = centralWidget();
-  auto* label = captions_.Bind(BoldLabel(central, 11), "Selectp");
+  // In the regular face: a bold prompt would be the first window's only text in another
+  // face, a second font file to read and shape before the game can show itself.
+  auto* label = captions_.Bind(SizedLabel(central, 11), "Selectp");
   layout->addWidget(label);
   player_ = new QComboBox(central);
   player_->setObjectName(QStringLiteral("Player"));
