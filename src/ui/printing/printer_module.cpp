@@ -1,5 +1,6 @@
 #include "ui/printing/printer_module.h"
 
+#include <QDir>
 #include <QLibrary>
 #include <cstdio>
 
@@ -10,20 +11,24 @@ PrintResult PrinterModule::Print(const QPicture& page, const QString& title, QWi
   if (!entry_) {
     // Loaded by its full path only: the working folder is the player's data folder, and a
     // file there must never be taken for the game's own code. It stays loaded to the end.
-    QLibrary module(path_);
-    entry_ = path_.isEmpty() ? nullptr
-                             : reinterpret_cast<PrintPageEntry>(module.resolve(kPrintPageEntry));
+    const bool whole = QDir::isAbsolutePath(path_);
+    QLibrary module(whole ? path_ : QString());
+    if (whole) entry_ = reinterpret_cast<PrintPageEntry>(module.resolve(kPrintPageEntry));
     if (!entry_) {
-      const QString why = path_.isEmpty() ? QStringLiteral("no printing module was found")
-                                          : module.errorString();
+      const QString why = whole ? module.errorString()
+                                : QStringLiteral("no printing module was found");
       std::fprintf(stderr, "Printing is not available: %s\n", why.toLocal8Bit().constData());
       return PrintResult::Failed;
     }
   }
-  const int result = entry_(&page, &title, parent, setUp);
-  return result == static_cast<int>(PrintResult::Printed)     ? PrintResult::Printed
-         : result == static_cast<int>(PrintResult::Cancelled) ? PrintResult::Cancelled
-                                                               : PrintResult::Failed;
+  switch (entry_(&page, &title, parent, setUp)) {
+    case static_cast<int>(PrintResult::Printed):
+      return PrintResult::Printed;
+    case static_cast<int>(PrintResult::Cancelled):
+      return PrintResult::Cancelled;
+    default:
+      return PrintResult::Failed;
+  }
 }
 
 }  // namespace qm::ui

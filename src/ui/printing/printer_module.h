@@ -9,7 +9,7 @@ namespace qm::ui {
 
 class PrinterModule {
  public:
-  // The module's file; an empty path means the game has no printing.
+  // The module's file, by its full path; without one the game has no printing.
   void SetPath(const QString& path) { path_ = path; }
 
   // Prints `page` through the module, loading it first; Failed when it cannot be loaded,
