@@ -3,12 +3,14 @@ set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VENDOR "Tarnwick Systems")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logic puzzles: work out who stands where from the clues")
+# Debian shows the long description as it stands: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Five people stand in a line, each with a name, clothes, an age, a height and a weight. \
-Quillmere shuffles them into a hidden order and writes clues at ten levels of difficulty; \
-the player works out who stands where, on an answer grid or on a logic grid. A game clock, \
-hints, undo, saved games, player statistics and a hall of fame keep score, and a puzzle \
-editor with a validator lets players write puzzles of their own.")
+    "Five people stand in a line, each with a name, clothes, an age, a height and\n\
+a weight. Quillmere shuffles them into a hidden order and writes clues at ten\n\
+levels of difficulty; the player works out who stands where, on an answer grid\n\
+or on a logic grid. A game clock, hints, undo, saved games, player statistics\n\
+and a hall of fame keep score, and a puzzle editor with a validator lets\n\
+players write puzzles of their own.")
 set(CPACK_PACKAGE_CONTACT "Tarnwick Systems <games@tarnwick-systems.example>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarnwick Systems <games@tarnwick-systems.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

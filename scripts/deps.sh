@@ -7,7 +7,7 @@ set -euo pipefail
 # Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev fonts-liberation poppler-utils
-          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file)
+          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
