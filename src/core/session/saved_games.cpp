@@ -208,7 +208,11 @@ void Restore(Game& g, RestoreMode mode) {
   }
   // What the clues say is not in the file, but follows from the solution and the level, as
   // when the puzzle was dealt: an answer they allow besides the solution is right here too.
-  if (!g.PlayingSet) g.constraints = {g.Solution, generator::ClueMeaning(g.Solution, g.CurLevel)};
+  // Clues of another number than the level writes are not its clues: the solution alone is
+  // right then.
+  if (!g.PlayingSet && g.play.clueMax + 1 == generator::ClueCount(g.CurLevel)) {
+    g.constraints = {g.Solution, generator::ClueMeaning(g.Solution, g.CurLevel)};
+  }
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
   generator::SetGridMenus(g, AllowedGrid(g, g.UseLogicGrid));
   StartRestoredGame(g, mode);
