@@ -3,6 +3,8 @@
 // puzzle is no longer where it was is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <random>
 #include <type_traits>
@@ -19,6 +21,8 @@
 
 namespace qm {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The choice box of category c that holds v; -1 when none does.
 int ChoiceOf(const Game& g, int c, const std::string& v) {
@@ -330,7 +334,21 @@ struct Kind {
   bool logicGrid;
   Ending ending;
   int moves;  // clicks or drops before the ending
+  bool lowerCase = false;  // Garden Party's answers written in small letters
 };
+
+// Garden Party's answers in small letters, as an author may write them.
+void LowerCaseGardenParty(const fs::path& folder) {
+  std::string puzzles = test::ReadBytes(folder / "Puzzles.dat");
+  auto set = records::PuzzleSetRec::Decode(records::Bytes(puzzles.begin(), puzzles.begin() + 933));
+  for (auto& row : set.Answers)
+    for (auto& v : row)
+      std::transform(v.begin(), v.end(), v.begin(),
+                     [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  const records::Bytes b = set.Encode();
+  puzzles.replace(0, b.size(), std::string(b.begin(), b.end()));
+  test::WriteBytes(folder / "Puzzles.dat", puzzles);
+}
 
 // Random play: drops and clue marks on the answer grid; clicks, undo, redo, go back and the
 // eraser on the logic grid.
@@ -456,6 +474,8 @@ TEST(RestoreFaithful, SaveThenRestoreInProgressGivesBackTheSameGameAndTheSameFil
   kinds.push_back({0, 6, true, Ending::InProgress, 530});  // more moves than the file keeps
   kinds.push_back({0, 8, true, Ending::Finished, 300});
   kinds.push_back({2, 4, true, Ending::InProgress, 300});
+  kinds.push_back({1, 4, true, Ending::InProgress, 60, true});
+  kinds.push_back({1, 4, false, Ending::Finished, 30, true});
 
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const Kind& k = kinds[i];
@@ -463,6 +483,7 @@ TEST(RestoreFaithful, SaveThenRestoreInProgressGivesBackTheSameGameAndTheSameFil
                  std::to_string(k.level) + (k.logicGrid ? " logic grid" : " answer grid") +
                  " ending " + std::to_string(static_cast<int>(k.ending)));
     Saves w;
+    if (k.lowerCase) LowerCaseGardenParty(w.folder.path());
     std::mt19937 rnd(static_cast<unsigned>(1000 + i));
     w.Play(k.entry, k.logicGrid, k.level);
     w.game.ClockMinutes = static_cast<int>(rnd() % 40);

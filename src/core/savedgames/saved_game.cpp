@@ -224,7 +224,8 @@ void ApplyData(Game& g, const SavedGame& recs) {
       g.entry.fields[c][k] = value;
       g.logic.rowLabels[c][k] = value;
       g.logic.columnLabels[c][k] = value;
-      g.logic.columnTexts[c][k] = value;
+      // A library puzzle's game writes its column texts in capitals, and its hints say them so.
+      g.logic.columnTexts[c][k] = g.PlayingSet ? records::Upper(value) : value;
     }
   }
 }
