@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/records/fields.h"
 #include "ui/game_window.h"
 #include "ui_world.h"
 
@@ -63,7 +62,7 @@ class SavedGamesWindowTest : public QObject {
     QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
     QVERIFY(!w.shell.Window(WindowId::RestoreGame)->isVisible());
     QCOMPARE(w.Find<QLineEdit>(WindowId::Puzzle, "Elapsed")->text(), QString("00:00"));
-    QCOMPARE(w.game().ClueText[0], qm::records::Trim(clue));
+    QCOMPARE(w.game().ClueText[0], clue);  // as dealt, the blank before its number too
   }
 
   void theDataEntryWindowSavesOnceSomethingIsTyped() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/game/text_tables.h"
 #include "core/records/fields.h"
@@ -114,7 +115,9 @@ SavedGame FullSave(const Game& g, int listIndex) {
       for (int c = 0; c < 5; ++c) {
         *data[c] = g.entry.fields[c][k];
         *choices[c] = g.play.choices[c][k];
-        *answers[c] = g.play.answers[c][k];
+        // A game given up shows its solution as the answers, on the logic grid's answer
+        // boxes too; so written, the file restores as the finished game it is.
+        *answers[c] = g.GivenUp ? g.Solution[c][k] : g.play.answers[c][k];
         *solution[c] = g.Solution[c][k];
       }
     } else if (k == 5) {
@@ -221,7 +224,8 @@ void ApplyData(Game& g, const SavedGame& recs) {
       g.entry.fields[c][k] = value;
       g.logic.rowLabels[c][k] = value;
       g.logic.columnLabels[c][k] = value;
-      g.logic.columnTexts[c][k] = value;
+      // A library puzzle's game writes its column texts in capitals, and its hints say them so.
+      g.logic.columnTexts[c][k] = g.PlayingSet ? records::Upper(value) : value;
     }
   }
 }
@@ -232,7 +236,8 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
   g.ClueText.fill("");
   g.ClueTextEnglish.fill("");
   for (int k = 0; k < SavedGameRec::kRecords && k < kClueSlots; ++k) {
-    g.ClueText[k] = Trim(recs[k].Clue);
+    // Only the padding goes: a clue's number is written with a blank before it, as dealt.
+    g.ClueText[k] = records::TrimRight(recs[k].Clue);
     g.ClueTextEnglish[k] = g.ClueText[k];
   }
   g.play.clueMax = first.ClueMax;
@@ -278,12 +283,55 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
   g.logic.grid.answers = g.play.answers;
   const int made = g.logic.clickNo - 1;
   const int kept = std::min(made, kKeptMoves);
+  // Moves undone before the save follow the ones made, kept for redo. The file does not say
+  // how many there were: entries never written read as 0, so the list ends at its last
+  // other entry.
+  int last = kept;
+  if (made < kKeptMoves) {
+    for (int k = kKeptMoves; k > made; --k) {
+      if (first.Moves[k] != 0) {
+        last = k;
+        break;
+      }
+    }
+  }
   g.logic.moves.clear();
-  for (int k = 1; k <= kept; ++k) {
+  for (int k = 1; k <= last; ++k) {
     const int m = first.Moves[k];
     g.logic.moves.push_back({m < 0 ? -m : m, m >= 0});
   }
   g.logic.keptMoves = made > kept ? kept : -1;
+}
+
+bool SamePuzzle(const SavedGame& recs, const records::PuzzleSetRec& set) {
+  const bool positions = records::HasPositions(set);
+  const SavedGameRec& six = recs[5];
+  const bool savedPositions = six.ChoiceClothes.empty() || six.ChoiceClothes[0] != 'N';
+  if (positions != savedPositions) return false;
+  const int shift = positions ? 0 : 1;
+  const std::array<std::string, 5> savedNames = {six.DataName, six.DataAge, six.DataHeight,
+                                                 six.DataWeight, six.DataClothes};
+  for (int c = 0; c < 5; ++c) {
+    const std::string name = c + shift < 5 ? Trim(set.Categories[c + shift]) : std::string();
+    if (Trim(savedNames[c]) != name) return false;
+  }
+  // The people: as many, with the same values in each category (the data rows are sorted for
+  // play, so their order says nothing).
+  int people = 0;
+  while (people < 5 && !Trim(recs[people].SolutionName).empty()) ++people;
+  if (people != set.NumPos) return false;
+  const int categories = std::clamp(positions ? set.NumCatg : set.NumCatg - 1, 0, 5);
+  for (int c = 0; c < categories; ++c) {
+    std::vector<std::string> saved, now;
+    for (int p = 0; p < people; ++p) {
+      saved.push_back(Trim(*DataOf(recs[p])[c]));
+      now.push_back(Trim(set.Answers[p][c + shift]));
+    }
+    std::sort(saved.begin(), saved.end());
+    std::sort(now.begin(), now.end());
+    if (saved != now) return false;
+  }
+  return true;
 }
 
 }  // namespace qm::savedgames

@@ -41,4 +41,8 @@ void ApplyData(Game& g, const SavedGame& recs);
 // logic grid) the grid and its moves. The file must have passed Damage().
 void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode);
 
+// Whether the file's game was played on this library puzzle: the same category names and
+// order, as many people, and the same values in each category.
+bool SamePuzzle(const SavedGame& recs, const records::PuzzleSetRec& set);
+
 }  // namespace qm::savedgames

@@ -28,7 +28,14 @@ void ChooseStandard(Game& g) {
   OptionsDataClick(g, InRange(g.PlayerRec.QuickStartPref, 0, 2, 0));
   g.CategoryNames = kStandardCategories;
   generator::ApplyCategoryCaptions(g);
-  for (int i = 0; i < 5; ++i) g.play.columnHeadings[i] = std::to_string(i + 1);
+  // A set without positions headed the columns with its key; the standard puzzle has positions.
+  g.KeyCategoryName.clear();
+  g.KeyValues = {};
+  for (int i = 0; i < 5; ++i) {
+    g.play.columnHeadings[i] = std::to_string(i + 1);
+    g.logic.positionTexts[i] = std::to_string(i + 1);
+  }
+  g.logic.positionsShown = true;
 }
 
 void ChooseAuthored(Game& g, int entry) {

@@ -1,5 +1,6 @@
 #include "core/session/saved_games.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/game/data_files.h"
@@ -8,10 +9,14 @@
 #include "core/game/library_texts.h"
 #include "core/game/saved_game_file.h"
 #include "core/game/text_tables.h"
+#include "core/game/library_files.h"
 #include "core/generator/choices.h"
+#include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/generate.h"
+#include "core/logicgrid/cell_zero.h"
 #include "core/logicgrid/headings.h"
+#include "core/logicgrid/moves.h"
 #include "core/play/answer_check.h"
 #include "core/play/clock.h"
 #include "core/records/fields.h"
@@ -126,6 +131,20 @@ void SayDamaged(Game& g, const std::string& name, const std::string& why) {
       Icon::Stop);
 }
 
+// A library game restores only onto the puzzle it was played on; the file names the puzzle by
+// its place in the list, and the list changes as puzzles are installed and deleted.
+bool PuzzleStillThere(Game& g, const SavedGame& recs, int index, const std::string& name) {
+  records::PuzzleSetRec set;
+  if (!ReadPuzzle(g, g.SetRecNos[index - 1], set)) return false;  // it said why
+  if (savedgames::SamePuzzle(recs, set)) return true;
+  Say(g,
+      "The saved game " + name + " was played on another puzzle than the one now at entry " +
+          std::to_string(index) + " of the puzzle list (" + g.SetNames[index - 1] +
+          "): their categories, people or answers differ. It cannot be restored.",
+      Icon::Stop);
+  return false;
+}
+
 void Restore(Game& g, RestoreMode mode) {
   SavedGameWindowState& w = g.restoreWin;
   const auto name = FileNameOf(g, w);
@@ -164,6 +183,7 @@ void Restore(Game& g, RestoreMode mode) {
     SayDamaged(g, *name, *damage);
     return;
   }
+  if (index > 0 && savedgames::HoldsGame(recs) && !PuzzleStillThere(g, recs, index, *name)) return;
   ChoosePuzzleSet(g, index);
   if (g.options.puzzleSet != index) return;  // the puzzle cannot be played; it said why
   savedgames::ApplyCategories(g, recs);
@@ -181,6 +201,18 @@ void Restore(Game& g, RestoreMode mode) {
     return;
   }
   savedgames::ApplyGame(g, recs, mode);
+  if (mode == RestoreMode::InProgress && g.UseLogicGrid == 1) {
+    g.logic.moves = logicgrid::SettleCellZero(g.logic.moves, std::min(logicgrid::MovesMade(g.logic),
+                                                                       savedgames::kKeptMoves),
+                                              g.logic.grid, g.logic.rowLabels);
+  }
+  // What the clues say is not in the file, but follows from the solution and the level, as
+  // when the puzzle was dealt: an answer they allow besides the solution is right here too.
+  // Clues of another number than the level writes are not its clues: the solution alone is
+  // right then.
+  if (!g.PlayingSet && g.play.clueMax + 1 == generator::ClueCount(g.CurLevel)) {
+    g.constraints = {g.Solution, generator::ClueMeaning(g.Solution, g.CurLevel)};
+  }
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
   generator::SetGridMenus(g, AllowedGrid(g, g.UseLogicGrid));
   StartRestoredGame(g, mode);
