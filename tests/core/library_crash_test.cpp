@@ -299,6 +299,28 @@ TEST(LibraryJournal, TheNextStartWritesItThroughWhateverTheRecordsHold) {
   }
 }
 
+// A file that refuses its write half way through a change (Puzzles.dat already written): the
+// change is undone at once, the player told, and the next start finds the library as it was.
+TEST(LibraryJournal, AChangeThatFailsHalfWayIsUndone) {
+  Folder w;
+  const fs::path dir = w.folder.path();
+  const Library before = LibraryOf(dir);
+  fs::permissions(dir / "Clues.dat", fs::perms::owner_read);
+  SaveNew(w.game, w.ui);
+  ASSERT_FALSE(w.ui.messages.empty());
+  EXPECT_NE(w.ui.messages.back().text.find("Clues.dat"), std::string::npos);
+  EXPECT_NE(w.ui.messages.back().text.find("The puzzle library was left as it was"),
+            std::string::npos)
+      << w.ui.messages.back().text;
+  EXPECT_EQ(w.game.SetNames, (std::vector<std::string>{"Garden Party", "Three Pets"}));
+  EXPECT_EQ(LibraryOf(dir), before);
+  EXPECT_FALSE(fs::exists(dir / kLibraryJournalFile));
+  fs::permissions(dir / "Clues.dat", fs::perms::owner_read | fs::perms::owner_write);
+  Restart next(dir);
+  EXPECT_TRUE(next.ui.messages.empty());
+  EXPECT_EQ(LibraryOf(dir), before);
+}
+
 // A library out of step from elsewhere: the start-up clears what lies under free numbers, keeps
 // the files as they were beside them, says so once, and the next new puzzle starts clean.
 struct RepairCase {

@@ -119,15 +119,17 @@ std::optional<std::vector<JournalEntry>> LeftBehind(Game& g, const records::Reco
   return entries;
 }
 
-// Writes the `image` of every entry whose record does not hold it yet over that record in
-// place, file by file; the name of the first file that fails, with what went wrong.
+// Writes the `image` of every entry over its record in place, file by file (with `whatLacks`,
+// only where the record does not hold it yet); the name of the first file that fails, with what
+// went wrong.
 std::optional<std::pair<std::string, std::string>> WriteInPlace(
-    Game& g, const std::vector<JournalEntry>& entries, records::Bytes JournalEntry::*image) {
+    Game& g, const std::vector<JournalEntry>& entries, records::Bytes JournalEntry::*image,
+    bool whatLacks = true) {
   std::vector<std::string> order;
   std::map<std::string, std::vector<std::pair<int, records::Bytes>>> writes;
   for (const JournalEntry& e : entries) {
     records::Bytes now;
-    if (DataFileNamed(g, e.file)->Read(e.recNo, now).ok && now == e.*image) continue;
+    if (whatLacks && DataFileNamed(g, e.file)->Read(e.recNo, now).ok && now == e.*image) continue;
     if (!writes.contains(e.file)) order.push_back(e.file);
     writes[e.file].emplace_back(e.recNo, e.*image);
   }
@@ -227,7 +229,8 @@ bool ChangeLibrary(Game& g, const std::vector<RecordChange>& changes) {
   if (entries.empty()) return true;
   const auto journal = JournalFile(g, kLibraryJournalFile);
   if (!WriteJournal(g, journal, entries, kLibraryUnchanged)) return false;
-  if (const auto failed = WriteInPlace(g, entries, &JournalEntry::after)) {
+  // Every record was just read and differs from its new content.
+  if (const auto failed = WriteInPlace(g, entries, &JournalEntry::after, false)) {
     // Undone at once, so that the next start does not finish a change the player was told
     // had failed.
     const bool undone = !WriteInPlace(g, entries, &JournalEntry::before);
