@@ -118,7 +118,8 @@ void RemoveLeftovers(const Game& g) {
   for (fs::directory_iterator it(g.folders.data, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string base = records::TemporaryBase(it->path().filename().string());
     if (base.empty()) continue;
-    const bool ours = DataFileNamed(g, base) || base == kJournalFile || EndsWith(base, ".sav");
+    const bool ours = DataFileNamed(g, base) || base == kJournalFile ||
+                      base == kLibraryJournalFile || EndsWith(base, ".sav");
     if (ours) records::RemoveRegularFile(it->path());
   }
 }

@@ -13,10 +13,11 @@ inline constexpr const char* kFameFile = "HOF.TXT";
 inline constexpr const char* kPuzzlesFile = "Puzzles.dat";
 inline constexpr const char* kCluesFile = "Clues.dat";
 inline constexpr const char* kLogicFile = "Logic.dat";
-// Beside the data files: the lock that keeps a second game out of the folder, and the journal
-// of a result being recorded.
+// Beside the data files: the lock that keeps a second game out of the folder, the journal of a
+// result being recorded and that of a change of the puzzle library.
 inline constexpr const char* kLockFile = "quillmere.lock";
 inline constexpr const char* kJournalFile = "quillmere.journal";
+inline constexpr const char* kLibraryJournalFile = "library.journal";
 
 // Each file with its record slot and the most records a file of its kind can hold.
 records::RecordFile PlayerFile(const Game& g);

@@ -10,7 +10,8 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kMagic = "QMJ1";
-constexpr std::size_t kMaxEntries = 16;
+// A puzzle's record, its 16 clue pieces and its 12 logic records fit.
+constexpr std::size_t kMaxEntries = 32;
 constexpr std::size_t kMaxSlot = 4096;
 constexpr std::uintmax_t kMaxJournalBytes =
     kMagic.size() + 2 + kMaxEntries * (1 + 255 + 2 + 2 + 2 * kMaxSlot) + 8;
@@ -56,8 +57,8 @@ class Reader {
 
 records::Bytes ToBytes(std::string_view s) { return records::Bytes(s.begin(), s.end()); }
 
-records::RecordFile JournalFile(const Game& g) {
-  return records::RecordFile(g.folders.data / kJournalFile, 1, kMaxJournalBytes);
+records::RecordFile JournalFile(const Game& g, const char* name) {
+  return records::RecordFile(g.folders.data / name, 1, kMaxJournalBytes);
 }
 
 // The journal names the game's own files only, with their own slots and record numbers.
@@ -65,6 +66,78 @@ bool Fits(const Game& g, const JournalEntry& e) {
   const auto file = DataFileNamed(g, e.file);
   return file && e.before.size() == file->Slot() && e.recNo >= 1 &&
          static_cast<std::uintmax_t>(e.recNo) * file->Slot() <= file->MaxBytes();
+}
+
+bool InLibrary(const std::string& file) {
+  return file == kPuzzlesFile || file == kCluesFile || file == kLogicFile;
+}
+
+constexpr const char* kLibraryUnchanged = "The puzzle library was left as it was";
+
+// The journal whole on the disk, under its name, before any file it names is touched.
+bool WriteJournal(Game& g, const records::RecordFile& journal,
+                  const std::vector<JournalEntry>& entries, const std::string& outcome) {
+  const auto st = records::ReplaceFile(journal.Path(), EncodeJournal(entries));
+  if (!st.ok) ReportFileError(g, journal.Name(), "write", st.error + ". " + outcome);
+  return st.ok;
+}
+
+// Each change with what its record holds now; false when a record cannot be read.
+bool Entries(Game& g, const std::vector<RecordChange>& changes, std::vector<JournalEntry>& out) {
+  for (const RecordChange& c : changes) {
+    const auto file = DataFileNamed(g, c.file);
+    if (!file) return false;
+    JournalEntry e{c.file, c.recNo, {}, c.record};
+    e.after.resize(file->Slot(), 0);
+    if (!ReadRecord(g, *file, c.recNo, e.before)) return false;
+    out.push_back(std::move(e));
+  }
+  return true;
+}
+
+// The entries of a journal a stopped game left behind, when they are whole and name only files
+// that `allowed` accepts. A journal that is not one is moved aside, telling the player `lost`.
+std::optional<std::vector<JournalEntry>> LeftBehind(Game& g, const records::RecordFile& journal,
+                                                    const std::string& what, const std::string& lost,
+                                                    bool (*allowed)(const std::string&)) {
+  if (!journal.Exists()) return std::nullopt;
+  std::string bytes;
+  const auto st = records::ReadWholeFile(journal.Path(), journal.MaxBytes(), bytes);
+  if (!st.ok && !st.damaged) {
+    ReportFileError(g, journal.Name(), "use", st.error + "; it was left as it is");
+    return std::nullopt;
+  }
+  auto entries = st.ok ? DecodeJournal(bytes) : std::nullopt;
+  bool fits = entries.has_value();
+  for (const JournalEntry& e : entries.value_or(std::vector<JournalEntry>{})) {
+    fits = fits && Fits(g, e) && (!allowed || allowed(e.file));
+  }
+  if (!fits) {
+    KeepAside(g, journal, what, "", lost);
+    return std::nullopt;
+  }
+  return entries;
+}
+
+// Writes the `image` of every entry over its record in place, file by file (with `whatLacks`,
+// only where the record does not hold it yet); the name of the first file that fails, with what
+// went wrong.
+std::optional<std::pair<std::string, std::string>> WriteInPlace(
+    Game& g, const std::vector<JournalEntry>& entries, records::Bytes JournalEntry::*image,
+    bool whatLacks = true) {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::pair<int, records::Bytes>>> writes;
+  for (const JournalEntry& e : entries) {
+    records::Bytes now;
+    if (whatLacks && DataFileNamed(g, e.file)->Read(e.recNo, now).ok && now == e.*image) continue;
+    if (!writes.contains(e.file)) order.push_back(e.file);
+    writes[e.file].emplace_back(e.recNo, e.*image);
+  }
+  for (const std::string& name : order) {
+    const auto st = DataFileNamed(g, name)->WriteInPlace(writes[name]);
+    if (!st.ok) return std::make_pair(name, st.error);
+  }
+  return std::nullopt;
 }
 
 // Writes each entry whose record still holds what it held before, one replacement per file.
@@ -132,43 +205,56 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes) {
 
 bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes) {
   std::vector<JournalEntry> entries;
-  for (const RecordChange& c : changes) {
-    const auto file = DataFileNamed(g, c.file);
-    if (!file) return false;
-    JournalEntry e{c.file, c.recNo, {}, c.record};
-    e.after.resize(file->Slot(), 0);
-    if (!ReadRecord(g, *file, c.recNo, e.before)) return false;
-    entries.push_back(std::move(e));
-  }
-  const auto journal = JournalFile(g);
-  const auto st = records::ReplaceFile(journal.Path(), EncodeJournal(entries));
-  if (!st.ok) {
-    ReportFileError(g, journal.Name(), "write", st.error + ". The result was not recorded");
-    return false;
-  }
+  if (!Entries(g, changes, entries)) return false;
+  const auto journal = JournalFile(g, kJournalFile);
+  if (!WriteJournal(g, journal, entries, "The result was not recorded")) return false;
   if (!Apply(g, entries)) return false;
   records::RemoveRegularFile(journal.Path());
   return true;
 }
 
 void FinishInterruptedChanges(Game& g) {
-  const auto journal = JournalFile(g);
-  if (!journal.Exists()) return;
-  std::string bytes;
-  const auto st = records::ReadWholeFile(journal.Path(), journal.MaxBytes(), bytes);
-  if (!st.ok && !st.damaged) {
-    ReportFileError(g, journal.Name(), "use", st.error + "; it was left as it is");
+  const auto journal = JournalFile(g, kJournalFile);
+  const auto entries = LeftBehind(g, journal, "a journal of this game's results",
+                                  "The result it may hold was not recorded.", nullptr);
+  if (entries && Apply(g, *entries)) records::RemoveRegularFile(journal.Path());
+}
+
+bool ChangeLibrary(Game& g, const std::vector<RecordChange>& changes) {
+  std::vector<JournalEntry> entries;
+  if (!Entries(g, changes, entries)) return false;
+  // Records that already hold their new content need no write: a file none of whose records
+  // change is not touched.
+  std::erase_if(entries, [](const JournalEntry& e) { return e.before == e.after; });
+  if (entries.empty()) return true;
+  const auto journal = JournalFile(g, kLibraryJournalFile);
+  if (!WriteJournal(g, journal, entries, kLibraryUnchanged)) return false;
+  // Every record was just read and differs from its new content.
+  if (const auto failed = WriteInPlace(g, entries, &JournalEntry::after, false)) {
+    // Undone at once, so that the next start does not finish a change the player was told
+    // had failed.
+    const bool undone = !WriteInPlace(g, entries, &JournalEntry::before);
+    if (undone) records::RemoveRegularFile(journal.Path());
+    ReportFileError(g, failed->first, "write",
+                    failed->second + ". " +
+                        (undone ? kLibraryUnchanged : "The change will be finished at the next start"));
+    return false;
+  }
+  records::RemoveRegularFile(journal.Path());
+  return true;
+}
+
+void FinishLibraryChange(Game& g) {
+  const auto journal = JournalFile(g, kLibraryJournalFile);
+  const auto entries = LeftBehind(g, journal, "a journal of this game's puzzle library",
+                                  "The change it may hold was not made.", InLibrary);
+  if (!entries) return;
+  if (const auto failed = WriteInPlace(g, *entries, &JournalEntry::after)) {
+    ReportFileError(g, failed->first, "write",
+                    failed->second + ". A change of the puzzle library stays unfinished");
     return;
   }
-  const auto entries = st.ok ? DecodeJournal(bytes) : std::nullopt;
-  bool fits = entries.has_value();
-  for (const JournalEntry& e : entries.value_or(std::vector<JournalEntry>{})) fits = fits && Fits(g, e);
-  if (!fits) {
-    KeepAside(g, journal, "a journal of this game's results", "",
-              "The result it may hold was not recorded.");
-    return;
-  }
-  if (Apply(g, *entries)) records::RemoveRegularFile(journal.Path());
+  records::RemoveRegularFile(journal.Path());
 }
 
 }  // namespace qm

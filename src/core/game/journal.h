@@ -42,4 +42,15 @@ bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes);
 // is left as it is, so finishing twice changes nothing more.
 void FinishInterruptedChanges(Game& g);
 
+// A change of the puzzle library (a puzzle saved, installed or deleted) touches its three
+// files. Its records are written in place under a journal of their own that holds each
+// record's new and old content, flushed to the disk before any file is touched: a game stopped
+// at any point leaves either no journal and the files as they were, or a whole journal that
+// the next start writes through again. A change that fails in the middle is undone.
+bool ChangeLibrary(Game& g, const std::vector<RecordChange>& changes);
+
+// Start-up: writes through the change of a library journal that a stopped game left behind,
+// then removes it. Writing it through again changes nothing more.
+void FinishLibraryChange(Game& g);
+
 }  // namespace qm

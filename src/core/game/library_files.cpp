@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game/data_files.h"
+#include "core/game/journal.h"
 
 namespace qm {
 
@@ -10,6 +11,7 @@ using records::Bytes;
 using records::ClueRec;
 using records::LogicRec;
 using records::PuzzleSetRec;
+using records::Trim;
 
 namespace {
 
@@ -32,14 +34,53 @@ bool ReadRec(Game& g, const records::RecordFile& file, int n, Rec& out) {
   return true;
 }
 
+std::array<std::string*, 5> RowFields(LogicRec& rec, int r) {
+  return {&rec.ObjectA[r], &rec.Isnot[r], &rec.Apart[r], &rec.Logic[r], &rec.ObjectB[r]};
+}
+
+bool IsBlank(const std::string& text) { return Trim(Blanked(text)).empty(); }
+
+RecordChange PuzzleChange(int puzzleNo, PuzzleSetRec rec) {
+  rec.PuzzleNo = puzzleNo;
+  return {kPuzzlesFile, puzzleNo, rec.Encode()};
+}
+
+// The logic records of the number as blank rows (with `onlyRows`, only those that hold
+// snippet rows); false when one cannot be read.
+bool BlankLogicChanges(Game& g, int puzzleNo, bool onlyRows, std::vector<RecordChange>& out) {
+  for (int c = 1; c <= kSetClues; ++c) {
+    LogicRec old;
+    if (!ReadLogic(g, puzzleNo, c, old)) return false;
+    if (onlyRows && !HasSnippetRows(old)) continue;
+    out.push_back({kLogicFile, records::LogicRecordNo(puzzleNo, c), BlankRows(old).Encode()});
+  }
+  return true;
+}
+
+}  // namespace
+
+records::Bytes BlankClueRecord(int puzzleNo, int piece) {
+  return ClueRec{puzzleNo, piece, ""}.Encode();
+}
+
+bool IsBlankClue(const ClueRec& rec) { return IsBlank(rec.Text); }
+
 LogicRec BlankRows(LogicRec rec) {
   for (int r = 0; r < kSnippetRows; ++r) {
-    rec.ObjectA[r] = rec.Isnot[r] = rec.Apart[r] = rec.Logic[r] = rec.ObjectB[r] = "";
+    for (std::string* field : RowFields(rec, r)) field->clear();
   }
   return rec;
 }
 
-}  // namespace
+bool HasSnippetRows(const LogicRec& rec) {
+  LogicRec copy = rec;
+  for (int r = 0; r < kSnippetRows; ++r) {
+    for (std::string* field : RowFields(copy, r)) {
+      if (!IsBlank(*field)) return true;
+    }
+  }
+  return false;
+}
 
 bool ReadPuzzle(Game& g, int puzzleNo, PuzzleSetRec& out) {
   return ReadRec(g, Puzzles(g), puzzleNo, out);
@@ -89,19 +130,28 @@ bool WriteLogic(Game& g, int puzzleNo, int clue, LogicRec rec) {
   return WriteRecord(g, Logic(g), records::LogicRecordNo(puzzleNo, clue), rec.Encode());
 }
 
+bool WritePuzzleAndClues(Game& g, int puzzleNo, PuzzleSetRec rec, const CluePieces& pieces) {
+  if (puzzleNo < 1) return false;
+  PuzzleSetRec old;
+  if (!ReadPuzzle(g, puzzleNo, old)) return false;
+  std::vector<RecordChange> changes{PuzzleChange(puzzleNo, rec)};
+  for (int k = 0; k < kCluePieces; ++k) {
+    changes.push_back({kCluesFile, records::ClueRecordNo(puzzleNo, k),
+                       ClueRec{puzzleNo, k, pieces[k]}.Encode()});
+  }
+  if (IsBlank(old.PuzzleName) && !BlankLogicChanges(g, puzzleNo, true, changes)) return false;
+  return ChangeLibrary(g, changes);
+}
+
 bool BlankPuzzle(Game& g, int puzzleNo) {
   PuzzleSetRec rec;
   if (!ReadPuzzle(g, puzzleNo, rec)) return false;
   rec.PuzzleName.clear();
-  bool ok = WriteRecord(g, Puzzles(g), puzzleNo, rec.Encode());
-  ok = WriteCluePieces(g, puzzleNo, CluePieces{}) && ok;
-  std::vector<std::pair<int, Bytes>> logic;
-  for (int c = 1; c <= kSetClues; ++c) {
-    LogicRec old;
-    if (!ReadLogic(g, puzzleNo, c, old)) return false;
-    logic.emplace_back(records::LogicRecordNo(puzzleNo, c), BlankRows(old).Encode());
+  std::vector<RecordChange> changes{PuzzleChange(puzzleNo, rec)};
+  for (int k = 0; k < kCluePieces; ++k) {
+    changes.push_back({kCluesFile, records::ClueRecordNo(puzzleNo, k), BlankClueRecord(puzzleNo, k)});
   }
-  return WriteRecords(g, Logic(g), logic) && ok;
+  return BlankLogicChanges(g, puzzleNo, false, changes) && ChangeLibrary(g, changes);
 }
 
 }  // namespace qm

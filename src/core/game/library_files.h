@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game/game_state.h"
+#include "core/records/library_recs.h"
 #include "core/records/record_file.h"
 
 namespace qm {
@@ -25,8 +26,18 @@ bool WriteCluePieces(Game& g, int puzzleNo, const CluePieces& pieces);
 // The logic record of clue 1..12.
 bool ReadLogic(Game& g, int puzzleNo, int clue, records::LogicRec& out);
 bool WriteLogic(Game& g, int puzzleNo, int clue, records::LogicRec rec);
-// Frees the number: a blank name, blank clue pieces and blank snippet rows (the logic records
-// keep their PuzzleNo).
+// A puzzle saved: its record and its clue pieces, as one change of the library. A puzzle that
+// takes a free number starts without snippets: rows an earlier puzzle left there are blanked
+// in the same change.
+bool WritePuzzleAndClues(Game& g, int puzzleNo, records::PuzzleSetRec rec, const CluePieces& pieces);
+// Frees the number, as one change: a blank name, blank clue pieces and blank snippet rows (the
+// logic records keep their PuzzleNo).
 bool BlankPuzzle(Game& g, int puzzleNo);
+
+// What is stored under a number, as a library change writes it.
+records::Bytes BlankClueRecord(int puzzleNo, int piece);
+bool IsBlankClue(const records::ClueRec& rec);
+records::LogicRec BlankRows(records::LogicRec rec);
+bool HasSnippetRows(const records::LogicRec& rec);
 
 }  // namespace qm

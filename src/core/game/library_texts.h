@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the puzzle library, its editor and its windows. Blanks inside them matter.
 #include <string>
+#include <vector>
 
 namespace qm::text {
 
@@ -84,6 +85,25 @@ inline std::string PuzzleInstalled(const std::string& name) {
 }
 inline std::string NotInstalled(const std::string& name) {
   return name + " was not installed.";
+}
+// The start-up repair of a library that something else left out of step.
+inline std::string LibraryRepaired(const std::vector<int>& numbers,
+                                   const std::vector<std::string>& kept) {
+  auto list = [](const auto& items, auto show) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + show(items[i]);
+    }
+    return out;
+  };
+  const bool one = numbers.size() == 1;
+  return "The puzzle library was repaired: clues or clue logic were left under " +
+         std::string(one ? "the number " : "the numbers ") +
+         list(numbers, [](int n) { return std::to_string(n); }) + ", which no puzzle in the library " +
+         (one ? "uses" : "use") + ", and a new puzzle given " + (one ? "that number" : "one of them") +
+         " would have shown them as its own. They were cleared. The " +
+         (kept.size() == 1 ? "file as it was is" : "files as they were are") + " kept as " +
+         list(kept, [](const std::string& s) { return s; }) + ".";
 }
 inline std::string NotAFileName(const std::string& name) {
   return "\"" + name +

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
 
 namespace qm::records {
@@ -14,6 +15,16 @@ namespace qm::records {
 namespace fs = std::filesystem;
 
 namespace {
+
+FileCallHook& Hook() {
+  static FileCallHook hook;
+  return hook;
+}
+
+// Every system call on a file or its folder is announced here first.
+void Call(std::string_view call, const fs::path& path, std::size_t bytes = 0) {
+  if (Hook()) Hook()(FileCall{call, path, bytes});
+}
 
 FileStatus Failure(const std::string& what) { return FileStatus{false, what}; }
 std::string LastError() { return std::strerror(errno); }
@@ -64,6 +75,7 @@ FileStatus NotRegular(mode_t mode) {
 std::optional<struct stat> Examine(const fs::path& path, bool& missing, FileStatus& status) {
   struct stat st{};
   missing = false;
+  Call("lstat", path);
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) {
       missing = true;
@@ -82,6 +94,7 @@ std::optional<struct stat> Examine(const fs::path& path, bool& missing, FileStat
 // Opens an existing regular file for reading. The open neither follows a link nor waits for a
 // pipe's writer, and what it opened is checked again, in case the entry changed meanwhile.
 FileStatus OpenForReading(const fs::path& path, Fd& fd, struct stat& st) {
+  Call("open", path);
   fd.Reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.ok()) {
     if (errno == ELOOP) return NotRegular(S_IFLNK);
@@ -113,10 +126,11 @@ FileStatus OpenData(const fs::path& path, std::uintmax_t maxBytes, Fd& fd, std::
 }
 
 // Reads up to `size` bytes from the start of the file.
-FileStatus ReadFully(int fd, std::string& content, std::size_t size) {
+FileStatus ReadFully(const fs::path& path, int fd, std::string& content, std::size_t size) {
   content.assign(size, '\0');
   std::size_t done = 0;
   while (done < size) {
+    Call("pread", path);
     const ssize_t r = ::pread(fd, content.data() + done, size - done, static_cast<off_t>(done));
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -138,18 +152,49 @@ std::string RandomSuffix() {
   return s;
 }
 
+// Writes all of `bytes` at `start`; false with errno set when a write fails.
+bool WriteAt(const fs::path& path, const Fd& fd, std::string_view bytes, off_t start) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    Call("pwrite", path, bytes.size() - done);
+    const ssize_t w = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done,
+                               start + static_cast<off_t>(done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// The file's content on the disk, then the file closed; false with errno set when either fails.
+bool FlushAndClose(const fs::path& path, Fd& fd) {
+  Call("fsync", path);
+  if (::fsync(fd.get()) != 0) return false;
+  Call("close", path);
+  return fd.Close() == 0;
+}
+
 // A renamed or removed entry is on the disk only once its folder is.
 void SyncFolder(const fs::path& folder) {
-  Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.ok()) ::fsync(dir.get());
+  const fs::path dirPath = folder.empty() ? fs::path(".") : folder;
+  Call("open", dirPath);
+  Fd dir(::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.ok()) return;
+  Call("fsync", dirPath);
+  ::fsync(dir.get());
 }
 
 // Renames `from` to `to` only when nothing is called `to`.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  Call("rename", from);
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: a hard link is refused as well when the name is taken.
+  Call("link", from);
   if (::link(from.c_str(), to.c_str()) != 0) return false;
+  Call("unlink", from);
   ::unlink(from.c_str());
   return true;
 }
@@ -161,6 +206,7 @@ RecordFile::RecordFile(fs::path path, std::size_t slot, int maxRecords)
 
 bool RecordFile::Exists() const {
   struct stat st{};
+  Call("lstat", path_);
   return ::lstat(path_.c_str(), &st) == 0;
 }
 
@@ -199,6 +245,7 @@ FileStatus RecordFile::Read(int n, Bytes& out, bool* complete) const {
   const std::size_t start = static_cast<std::size_t>(n - 1) * slot_;
   std::size_t got = 0;
   while (got < slot_) {
+    Call("pread", path_);
     const ssize_t r = ::pread(fd.get(), out.data() + got, slot_ - got,
                               static_cast<off_t>(start + got));
     if (r < 0) {
@@ -246,6 +293,46 @@ FileStatus RecordFile::WriteMany(const std::vector<std::pair<int, Bytes>>& recor
   return ReplaceFile(path_, content);
 }
 
+FileStatus RecordFile::WriteInPlace(const std::vector<std::pair<int, Bytes>>& records) const {
+  bool missing = false;
+  FileStatus st;
+  const auto old = Examine(path_, missing, st);
+  if (!old && !missing) return st;
+  if (old && (old->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Failure("it is read-only");
+  if (old && static_cast<std::uintmax_t>(old->st_size) > MaxBytes()) return TooLarge(old->st_size);
+  for (const auto& [n, record] : records) {
+    if (n < 1 || n > maxRecords_) {
+      return Failure("record " + std::to_string(n) + " lies outside a file of its kind");
+    }
+  }
+  Call("open", path_);
+  const int create = missing ? O_CREAT | O_EXCL : 0;
+  Fd fd(::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create,
+               0666));
+  if (!fd.ok()) return errno == ELOOP ? NotRegular(S_IFLNK) : Failure(LastError());
+  struct stat info{};
+  if (::fstat(fd.get(), &info) != 0) return Failure(LastError());
+  if (!S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
+  // Records with consecutive numbers (a puzzle's clue pieces, its logic records) go in one write.
+  std::map<int, const Bytes*> byNumber;
+  for (const auto& [n, record] : records) byNumber[n] = &record;
+  for (auto it = byNumber.begin(); it != byNumber.end();) {
+    const int first = it->first;
+    std::string run;
+    for (int n = first; it != byNumber.end() && it->first == n; ++it, ++n) {
+      const Bytes& record = *it->second;
+      run.append(reinterpret_cast<const char*>(record.data()), std::min(slot_, record.size()));
+      run.resize(static_cast<std::size_t>(n - first + 1) * slot_, '\0');
+    }
+    const off_t start = static_cast<off_t>(first - 1) * static_cast<off_t>(slot_);
+    if (!WriteAt(path_, fd, run, start)) return Failure(LastError());
+  }
+  if (!FlushAndClose(path_, fd)) return Failure(LastError());
+  // A new file is on the disk only once its folder is.
+  if (missing) SyncFolder(path_.parent_path());
+  return {};
+}
+
 std::optional<std::string> RecordFile::SetAside() const {
   bool missing = false;
   FileStatus st;
@@ -278,6 +365,7 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
   for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
     tmp = path;
     tmp += std::string(kTempMark) + "-" + RandomSuffix();
+    Call("open", tmp);
     fd.Reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.ok() && errno != EEXIST) {
       return Failure("its new copy cannot be made in its folder (" + LastError() + ")");
@@ -285,10 +373,12 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
   }
   if (!fd.ok()) return Failure("its new copy cannot be made in its folder");
   auto fail = [&tmp](const std::string& err) {
+    Call("unlink", tmp);
     ::unlink(tmp.c_str());
     return Failure(err);
   };
   if (old) {
+    Call("fchmod", tmp);
     if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return fail(LastError());
     struct stat mine{};
     if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
@@ -296,17 +386,8 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
       [[maybe_unused]] const int r = ::fchown(fd.get(), old->st_uid, old->st_gid);
     }
   }
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t w = ::write(fd.get(), content.data() + done, content.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return fail(LastError());
-    }
-    done += static_cast<std::size_t>(w);
-  }
-  if (::fsync(fd.get()) != 0) return fail(LastError());
-  if (fd.Close() != 0) return fail(LastError());
+  if (!WriteAt(tmp, fd, content, 0) || !FlushAndClose(tmp, fd)) return fail(LastError());
+  Call("rename", tmp);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(LastError());
   SyncFolder(path.parent_path());
   return {};
@@ -334,16 +415,19 @@ FileStatus ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes, std::str
   bool missing = false;
   const FileStatus st = OpenData(path, maxBytes, fd, size, missing);
   if (!st.ok || missing) return st;
-  return ReadFully(fd.get(), content, size);
+  return ReadFully(path, fd.get(), content, size);
 }
 
 bool RemoveRegularFile(const fs::path& path) {
   bool missing = false;
   FileStatus st;
   if (!Examine(path, missing, st)) return false;
+  Call("unlink", path);
   if (::unlink(path.c_str()) != 0) return false;
   SyncFolder(path.parent_path());
   return true;
 }
+
+void SetFileCallHook(FileCallHook hook) { Hook() = std::move(hook); }
 
 }  // namespace qm::records

@@ -10,6 +10,7 @@
 // fresh name of its own and renamed over it, keeping the old file's permissions; on failure
 // the old file stays as it was.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class RecordFile {
   // Writes record n; `record` may be shorter than the slot, the rest is zero-filled.
   FileStatus Write(int n, const Bytes& record) const;
   FileStatus WriteMany(const std::vector<std::pair<int, Bytes>>& records) const;
+  // Writes the records over their slots in the file itself and flushes it to the disk. A
+  // game stopped in the middle can leave a record half written: only for changes that a
+  // journal can finish.
+  FileStatus WriteInPlace(const std::vector<std::pair<int, Bytes>>& records) const;
 
   // Moves a damaged file aside (name + ".damaged", numbered when taken) so that nothing
   // readable is lost; returns the new name. A kept copy never takes the place of another
@@ -82,5 +87,15 @@ FileStatus ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBy
 
 // Removes the file at `path` when it is a regular file, and syncs its folder.
 bool RemoveRegularFile(const std::filesystem::path& path);
+
+// Every call on a file passes here first, with the bytes it is to write: tests stop the game
+// at any of them, and benchmarks count what a flow writes. No hook by default.
+struct FileCall {
+  std::string_view call;
+  const std::filesystem::path& path;
+  std::size_t bytes = 0;
+};
+using FileCallHook = std::function<void(const FileCall&)>;
+void SetFileCallHook(FileCallHook hook);
 
 }  // namespace qm::records

@@ -195,7 +195,7 @@ bool EditorSave(Game& g) {
     g.SetRecNos.push_back(number);
     added = true;
   }
-  if (!WritePuzzle(g, number, library::RecordOf(e))) {
+  if (!WritePuzzleAndClues(g, number, library::RecordOf(e), library::PiecesOf(e))) {
     if (added) {
       g.SetNames.pop_back();
       g.SetRecNos.pop_back();
@@ -203,7 +203,6 @@ bool EditorSave(Game& g) {
     return false;
   }
   g.NextSetRec = library::NextNumber(g.SetRecNos);
-  if (!WriteCluePieces(g, number, library::PiecesOf(e))) return false;
   e.changed = false;
   // The editor now knows the puzzle it holds: a rename from the name box renames this one.
   e.number = number;

@@ -5,6 +5,8 @@
 #include "core/game/folder_lock.h"
 #include "core/game/journal.h"
 #include "core/game/interface_texts.h"
+#include "core/game/library_repair.h"
+#include "core/game/library_texts.h"
 #include "core/game/player_file.h"
 #include "core/game/text_tables.h"
 #include "core/generator/data_entry.h"
@@ -60,7 +62,12 @@ void StartUp(Game& g) {
   generator::SetDataEntryDefaults(g);
 
   RemoveLeftovers(g);
+  FinishLibraryChange(g);
   ListPuzzleLibrary(g);
+  const LibraryRepair repair = RepairLibrary(g);
+  if (!repair.numbers.empty()) {
+    Say(g, text::LibraryRepaired(repair.numbers, repair.kept), Icon::Information);
+  }
   SetUpHallOfFame(g);
   ListPlayers(g);
   FinishInterruptedChanges(g);
