@@ -286,4 +286,17 @@ void ApplyGame(Game& g, const SavedGame& recs, RestoreMode mode) {
   g.logic.keptMoves = made > kept ? kept : -1;
 }
 
+namespace {
+const std::string kCodeNote = "PUZZLE CODE ";
+}
+
+std::string CodeNote(const Game& g) {
+  return g.PuzzleCodeText.empty() ? std::string() : kCodeNote + g.PuzzleCodeText;
+}
+
+std::string NotedCode(const std::string& note) {
+  if (note.rfind(kCodeNote, 0) != 0) return {};
+  return note.substr(kCodeNote.size());
+}
+
 }  // namespace qm::savedgames
