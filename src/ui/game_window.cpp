@@ -1,11 +1,14 @@
 #include "ui/game_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/game/code_texts.h"
 #include "core/session/help_events.h"
 #include "core/session/options.h"
 #include "core/session/saved_games.h"
@@ -81,12 +84,35 @@ QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
   file->addSeparator();
   file->addAction(Command("MnuGiveup", commands.giveUp));
   file->addAction(save);
+  copyCode_ = captions_.Action(this, "MnuCopyCode");
+  connect(copyCode_, &QAction::triggered, this, [this] {
+    QGuiApplication::clipboard()->setText(Q(shell_.game().PuzzleCodeText));
+  });
+  file->addAction(copyCode_);
   QMenu* print = captions_.SubMenu(file, "MnuPrint");
   for (const PrintEntry& entry : printEntries) print->addAction(Command(entry.name, entry.operation));
   file->addSeparator();
   file->addAction(Command("MnuExit", session::ExitGame));
   Connect(save, session::ShowSaveGame);
   return switched;
+}
+
+QLabel* GameWindow::PuzzleCodeLabel(QWidget* parent) {
+  codeLabel_ = new QLabel(parent);
+  codeLabel_->setObjectName(QStringLiteral("PuzzleCode"));
+  codeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  codeLabel_->hide();
+  return codeLabel_;
+}
+
+void GameWindow::ShowPuzzleCode(const Game& g) {
+  const bool coded = !g.PuzzleCodeText.empty();
+  if (codeLabel_) {
+    codeLabel_->setText(Q(text::CodeCaption + g.PuzzleCodeText));
+    codeLabel_->setAccessibleName(Q(text::CodeTitle + " " + g.PuzzleCodeText));
+    codeLabel_->setVisible(coded);
+  }
+  if (copyCode_) copyCode_->setEnabled(coded);
 }
 
 void GameWindow::AddScoreMenu(const std::string& menu, QAction* first) {

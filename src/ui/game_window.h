@@ -1,6 +1,7 @@
 #pragma once
 // What every window of the game shares: it belongs to the shell, renders the game state,
 // and turns closing into the game's own closing rule.
+#include <QLabel>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
@@ -56,6 +57,10 @@ class GameWindow : public QMainWindow {
   };
   QAction* AddPlayFileMenu(const PlayCommands& commands,
                            std::initializer_list<PrintEntry> printEntries);
+  // The puzzle code beside the level: a label the player can select the code in, shown with
+  // "Copy Puzzle Code" of the File menu while the puzzle in play has a code.
+  QLabel* PuzzleCodeLabel(QWidget* parent);
+  void ShowPuzzleCode(const Game& g);
   // The score menu ("Hall of Fame", "Statistics", after `first` when given).
   void AddScoreMenu(const std::string& menu, QAction* first = nullptr);
   // The help menu: how to play (F1), the tutorial, the `extras`, and About.
@@ -71,6 +76,8 @@ class GameWindow : public QMainWindow {
  private:
   WindowId id_;
   std::string captionKey_;
+  QLabel* codeLabel_ = nullptr;
+  QAction* copyCode_ = nullptr;
   bool rendering_ = false;
 };
 

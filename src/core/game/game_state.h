@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/calendar.h"
 #include "core/game/interfaces.h"
 #include "core/game/validation_state.h"
 #include "core/records/fame_rec.h"
@@ -276,6 +277,8 @@ struct Game {
   Clock& clock;
   Random& random;
   Folders folders;
+  // Today's date, for Today's Puzzle.
+  const Calendar* calendar = &LocalCalendar();
 
   // Puzzle size and categories.
   int NumPositions = 5;
@@ -297,6 +300,9 @@ struct Game {
   std::string IntroText;
   // Clues the player crossed out in this game, by display slot; never written to a file.
   std::array<bool, kClueSlots> cluesCrossedOut{};
+  // The code that deals this puzzle again ("4-1QF2-K9MM"); empty for a puzzle no code can
+  // bring back (typed or personal data, an authored puzzle).
+  std::string PuzzleCodeText;
 
   // Progress.
   double GameStartTime = 0;

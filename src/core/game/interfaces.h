@@ -74,6 +74,10 @@ class Random {
   virtual ~Random() = default;
   // Uniform in [0, 1).
   virtual double Next() = 0;
+  // Uniform among 0..n-1: the whole part of n times a draw. The deal draws through this
+  // alone, so a generator that answers it in whole numbers deals the same puzzle on every
+  // machine.
+  virtual int Below(int n) { return static_cast<int>(n * Next()); }
   // Seeds the generator anew from the clock.
   virtual void Reseed() = 0;
 };

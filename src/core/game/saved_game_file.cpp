@@ -1,5 +1,7 @@
 #include "core/game/saved_game_file.h"
 
+#include <algorithm>
+
 namespace qm {
 
 using records::SavedGameRec;
@@ -24,6 +26,12 @@ SavedGameRead ReadSavedGame(const records::RecordFile& file) {
       return read;
     }
   }
+  if (!raw.empty()) {
+    const records::Bytes& first = raw[0];
+    for (std::size_t i = SavedGameRec::kSize; i < first.size() && first[i] != 0; ++i) {
+      read.note += static_cast<char>(first[i]);
+    }
+  }
   read.result = SavedGameRead::Result::Read;
   return read;
 }
@@ -34,12 +42,14 @@ std::vector<std::pair<int, records::Bytes>> EncodeSavedGame(const SavedGame& rec
   return out;
 }
 
-std::string SavedGameBytes(const SavedGame& recs) {
+std::string SavedGameBytes(const SavedGame& recs, const std::string& note) {
   std::string bytes(SavedGameRec::kSlot * SavedGameRec::kRecords, '\0');
   for (int n = 0; n < SavedGameRec::kRecords; ++n) {
     const records::Bytes rec = recs[n].Encode();
     std::copy(rec.begin(), rec.end(), bytes.begin() + static_cast<std::ptrdiff_t>(n * SavedGameRec::kSlot));
   }
+  const std::string kept = note.substr(0, std::min(note.find('\0'), kNoteRoom));
+  std::copy(kept.begin(), kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(SavedGameRec::kSize));
   return bytes;
 }
 

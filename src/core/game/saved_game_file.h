@@ -25,6 +25,7 @@ struct SavedGameRead {
   bool damaged = false;  // unreadable because it is larger than a saved game can be
   int badRecord = 0;
   SavedGame recs{};
+  std::string note;  // what the first slot holds after its record, up to the first zero byte
 };
 
 SavedGameRead ReadSavedGame(const records::RecordFile& file);
@@ -33,6 +34,9 @@ SavedGameRead ReadSavedGame(const records::RecordFile& file);
 std::vector<std::pair<int, records::Bytes>> EncodeSavedGame(const SavedGame& recs);
 
 // The whole file: each record at the start of its 3000-byte slot, the rest of the slot zeros.
-std::string SavedGameBytes(const SavedGame& recs);
+// A `note` (at most kNoteRoom bytes, no zero byte) goes into the room after the first record,
+// which every reader passes over: the records stay byte for byte as they would be without it.
+std::string SavedGameBytes(const SavedGame& recs, const std::string& note = {});
+constexpr std::size_t kNoteRoom = records::SavedGameRec::kSlot - records::SavedGameRec::kSize;
 
 }  // namespace qm

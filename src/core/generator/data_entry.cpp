@@ -320,18 +320,23 @@ void SyncScrollBars(Game& g, int row) {
   }
 }
 
+const Grid5& SystemData() {
+  static const Grid5 data{text::SystemQSNames, text::SystemQSClothes,
+                          Row5{"5", "9", "30", "46", "60"}, Row5{"40", "48", "60", "65", "74"},
+                          Row5{"40", "75", "96", "125", "165"}};
+  return data;
+}
+
 void LoadSystemData(Game& g) {
-  static const char* const kAgesData[] = {"5", "9", "30", "46", "60"};
-  static const char* const kHeightsData[] = {"40", "48", "60", "65", "74"};
-  static const char* const kWeightsData[] = {"40", "75", "96", "125", "165"};
+  const Grid5& data = SystemData();
   g.EditedColumn = -1;
   // The built-in values are all in range: filling them warns of nothing.
-  for (int r = 1; r < 5; ++r) SetField(g, kNames, r, text::SystemQSNames[r], Events::Quiet);
-  for (int r = 0; r < 5; ++r) SetField(g, kClothes, r, text::SystemQSClothes[r], Events::Quiet);
-  for (int r = 0; r < 5; ++r) SetField(g, kAges, r, kAgesData[r], Events::Quiet);
-  for (int r = 0; r < 5; ++r) SetField(g, kWeights, r, kWeightsData[r], Events::Quiet);
-  for (int r = 0; r < 5; ++r) SetField(g, kHeights, r, kHeightsData[r], Events::Quiet);
-  SetField(g, kNames, 0, text::SystemQSNames[0]);
+  for (int r = 1; r < 5; ++r) SetField(g, kNames, r, data[kNames][r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kClothes, r, data[kClothes][r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kAges, r, data[kAges][r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kWeights, r, data[kWeights][r], Events::Quiet);
+  for (int r = 0; r < 5; ++r) SetField(g, kHeights, r, data[kHeights][r], Events::Quiet);
+  SetField(g, kNames, 0, data[kNames][0]);
   // The first name may not have changed: the grid is judged complete all the same.
   CheckComplete(g);
   g.EditedColumn = -1;

@@ -32,6 +32,8 @@ Notices CheckAmbiguity(Game& g);
 Notices CheckData(Game& g);
 void ClearData(Game& g);
 void LoadSystemData(Game& g);
+// The System data, [category][row].
+const Grid5& SystemData();
 
 // Sets a row's scroll bars from its texts.
 void SyncScrollBars(Game& g, int row);

@@ -6,6 +6,8 @@
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
+#include "core/generator/pcg_random.h"
+#include "core/generator/puzzle_code.h"
 #include "core/generator/set_play.h"
 #include "core/records/fields.h"
 #include "core/solver/solver.h"
@@ -47,21 +49,37 @@ void FillPlayControls(Game& g) {
   ForgetPlayMarks(g);
 }
 
-void DrawSolution(Game& g) {
-  for (auto& column : g.Solution) column.fill("");
-  g.GivenUp = false;
+Grid5 DrawSolution(const Grid5& rows, int positions, Random& random) {
+  Grid5 solution{};
   static const int kOrder[] = {kNames, kAges, kClothes, kHeights, kWeights};
-  for (int i = 0; i < g.NumPositions; ++i) {
+  for (int i = 0; i < positions; ++i) {
     for (int c : kOrder) {
       for (;;) {
-        const int s = static_cast<int>(g.NumPositions * g.random.Next());
-        if (s < 0 || s >= g.NumPositions) continue;
-        if (!g.Solution[c][s].empty()) continue;
-        g.Solution[c][s] = g.entry.fields[c][i];
+        const int s = random.Below(positions);
+        if (s < 0 || s >= positions) continue;
+        if (!solution[c][s].empty()) continue;
+        solution[c][s] = rows[c][i];
         break;
       }
     }
   }
+  return solution;
+}
+
+void DrawSolution(Game& g) {
+  g.Solution = DrawSolution(g.entry.fields, g.NumPositions, g.random);
+  g.GivenUp = false;
+}
+
+// Some levels' templates leave two answers for every shuffle; the bound keeps those from
+// costing more than a moment, and the answer check accepts their second answer.
+int Redraws(Grid5& solution, const Grid5& rows, int positions, int level, Random& random) {
+  int redraws = 0;
+  while (redraws < kMaxRedraws && solver::Count(ClueMeaning(solution, level), 2) > 1) {
+    solution = DrawSolution(rows, positions, random);
+    ++redraws;
+  }
+  return redraws;
 }
 
 }  // namespace
@@ -92,14 +110,20 @@ void ShuffleSolution(Game& g) {
 
 int DealSolution(Game& g) {
   ShuffleSolution(g);
-  int redraws = 0;
-  // Some levels' templates leave two answers for every shuffle; the bound keeps those from
-  // costing more than a moment, and the answer check accepts their second answer.
-  while (redraws < kMaxRedraws && solver::Count(ClueMeaning(g.Solution, g.CurLevel), 2) > 1) {
-    DrawSolution(g);
-    ++redraws;
-  }
-  return redraws;
+  return Redraws(g.Solution, g.entry.fields, g.NumPositions, g.CurLevel, g.random);
+}
+
+StandardDeal DealStandard(const Grid5& rows, int level, Random& random) {
+  StandardDeal deal;
+  deal.Solution = DrawSolution(rows, kMaxPositions, random);
+  deal.redraws = Redraws(deal.Solution, rows, kMaxPositions, level, random);
+  deal.clues = BuildClues(deal.Solution, level, random);
+  return deal;
+}
+
+std::string CodeOfDeal(const Grid5& rows, int level, std::uint32_t seed) {
+  if (rows != SystemData() || level < 1 || level > 10 || seed >= kSeedLimit) return {};
+  return FormatCode({level, seed});
 }
 
 void FillCluesWindow(Game& g) {
@@ -127,7 +151,20 @@ void ApplyCategoryCaptions(Game& g) {
   g.captions["LogicGrid.Htitle_0"] = g.SetOrdered ? "POSITION" : g.KeyCategoryName;
 }
 
-Notices Generate(Game& g) {
+std::string CodeIfItDeals(const Game& g, const std::string& code) {
+  const CodeReading reading = ReadCode(code);
+  if (!reading.code || g.PlayingSet || g.CurLevel != reading.code->level) return {};
+  if (g.entry.fields != SystemData()) return {};
+  PcgRandom seeded(reading.code->seed);
+  const StandardDeal deal = DealStandard(g.entry.fields, g.CurLevel, seeded);
+  if (deal.Solution != g.Solution || deal.clues.clueMax != g.play.clueMax) return {};
+  for (int s = 0; s <= deal.clues.clueMax; ++s) {
+    if (records::Trim(deal.clues.ClueText[s]) != records::Trim(g.ClueText[s])) return {};
+  }
+  return FormatCode(*reading.code);
+}
+
+Notices Generate(Game& g, std::optional<std::uint32_t> seed) {
   g.DataErrors = 0;
   if (!g.PlayingSet) {
     Notices refusals = CheckData(g);
@@ -139,6 +176,7 @@ Notices Generate(Game& g) {
   // authored one keeps its answers (or shuffles them, when it is random) and says what its
   // author wrote.
   if (g.PlayingSet) {
+    g.PuzzleCodeText.clear();
     if (g.SetRandom) {
       ShuffleSolution(g);
     } else {
@@ -147,8 +185,22 @@ Notices Generate(Game& g) {
     SetClues(g);
     g.constraints = {g.Solution, solver::Constraints{}};
   } else {
-    DealSolution(g);
-    ClueSet clues = BuildClues(g.Solution, g.CurLevel, g.random);
+    // The System data's puzzles are dealt from a seed of their own, which their code carries;
+    // typed and personal data are dealt from the clock.
+    g.random.Reseed();
+    if (!seed && SystemData() == g.entry.fields) {
+      seed = static_cast<std::uint32_t>(g.random.Below(static_cast<int>(kSeedLimit))) % kSeedLimit;
+    }
+    g.PuzzleCodeText = seed ? CodeOfDeal(g.entry.fields, g.CurLevel, *seed) : std::string();
+    StandardDeal deal;
+    if (g.PuzzleCodeText.empty()) {
+      deal = DealStandard(g.entry.fields, g.CurLevel, g.random);
+    } else {
+      PcgRandom seeded(*seed);
+      deal = DealStandard(g.entry.fields, g.CurLevel, seeded);
+    }
+    g.Solution = deal.Solution;
+    ClueSet& clues = deal.clues;
     g.constraints = {g.Solution, std::move(clues.constraints)};
     g.ClueOrder = clues.ClueOrder;
     g.ClueText = clues.ClueText;

@@ -334,4 +334,17 @@ bool SamePuzzle(const SavedGame& recs, const records::PuzzleSetRec& set) {
   return true;
 }
 
+namespace {
+const std::string kCodeNote = "PUZZLE CODE ";
+}
+
+std::string CodeNote(const Game& g) {
+  return g.PuzzleCodeText.empty() ? std::string() : kCodeNote + g.PuzzleCodeText;
+}
+
+std::string NotedCode(const std::string& note) {
+  if (note.rfind(kCodeNote, 0) != 0) return {};
+  return note.substr(kCodeNote.size());
+}
+
 }  // namespace qm::savedgames

@@ -24,6 +24,8 @@ void ShowIntroduction(Game& g, bool logicGrid) {
 // A personal file's game goes on where it stood: the play window, the clock, and the
 // answer check once, since the file may hold a grid that is already complete.
 void ResumeSavedGame(Game& g) {
+  // The personal file keeps no level: a code could not be checked against the game.
+  g.PuzzleCodeText.clear();
   g.play.clueLabel = g.ClueText[0];
   g.play.clueValue = 0;
   ShowWindow(g, WindowId::GenerateForm, false);
@@ -150,8 +152,10 @@ bool ApplyQuickStart(Game& g, generator::Events events) {
   }
 }
 
-void Generate(Game& g) {
-  const Notices refusals = generator::Generate(g);
+namespace {
+
+void StartGame(Game& g, std::optional<std::uint32_t> seed) {
+  const Notices refusals = generator::Generate(g, seed);
   if (g.DataErrors > 0) {
     Say(g, refusals);
     return;
@@ -173,5 +177,11 @@ void Generate(Game& g) {
   g.play.elapsedVisible = true;
   CountGamePlayed(g);
 }
+
+}  // namespace
+
+void Generate(Game& g) { StartGame(g, std::nullopt); }
+
+void GenerateFromSeed(Game& g, std::uint32_t seed) { StartGame(g, seed); }
 
 }  // namespace qm::session

@@ -1,6 +1,9 @@
 #pragma once
 // The way to a new game: the data entry window's events, the quick-start data, generating
 // the puzzle and starting its play, and resuming a personal file's game.
+#include <cstdint>
+#include <optional>
+
 #include "core/game/game_state.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/personal_data.h"
@@ -36,5 +39,7 @@ bool ApplyQuickStart(Game& g, generator::Events events);
 
 // Generates the puzzle from the entered data and starts its play (refusing ambiguous data).
 void Generate(Game& g);
+// The same, the System data's puzzle dealt from `seed`.
+void GenerateFromSeed(Game& g, std::uint32_t seed);
 
 }  // namespace qm::session

@@ -213,6 +213,7 @@ void Restore(Game& g, RestoreMode mode) {
   if (!g.PlayingSet && g.play.clueMax + 1 == generator::ClueCount(g.CurLevel)) {
     g.constraints = {g.Solution, generator::ClueMeaning(g.Solution, g.CurLevel)};
   }
+  g.PuzzleCodeText = generator::CodeIfItDeals(g, savedgames::NotedCode(read.note));
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
   generator::SetGridMenus(g, AllowedGrid(g, g.UseLogicGrid));
   StartRestoredGame(g, mode);
@@ -234,9 +235,10 @@ void SaveGame(Game& g) {
   SavedGameWindowState& w = g.saveWin;
   const auto name = FileNameOf(g, w);
   if (!name) return;
-  const SavedGame recs = GameOnScreen(g) ? savedgames::FullSave(g, ListIndexInPlay(g))
-                                         : savedgames::DataOnlySave(g, g.options.puzzleSet);
-  const std::string bytes = SavedGameBytes(recs);
+  const bool full = GameOnScreen(g);
+  const SavedGame recs = full ? savedgames::FullSave(g, ListIndexInPlay(g))
+                              : savedgames::DataOnlySave(g, g.options.puzzleSet);
+  const std::string bytes = SavedGameBytes(recs, full ? savedgames::CodeNote(g) : std::string());
   for (;;) {
     // The new file is written whole beside the old one and takes its place only when complete.
     const records::FileStatus st =

@@ -12,6 +12,7 @@
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/codes.h"
 #include "core/session/editor.h"
 #include "core/session/library_ops.h"
 #include "core/session/options.h"
@@ -112,6 +113,8 @@ void NewPuzzleWindow::BuildMenus() {
   QMenu* file = captions_.Menu(bar, "MnuFile");
   auto* player = captions_.Action(this, "MnuPlayer", Qt::Key_F3);
   auto* restore = captions_.Action(this, "MnuRestore");
+  auto* playCode = captions_.Action(this, "MnuPlayCode");
+  auto* today = captions_.Action(this, "MnuToday");
   auto* install = captions_.Action(this, "MnuInstall");
   rename_ = captions_.Action(this, "MnuRename");
   remove_ = captions_.Action(this, "MnuDelete");
@@ -119,6 +122,8 @@ void NewPuzzleWindow::BuildMenus() {
   auto* exit = captions_.Action(this, "MnuExit");
   file->addAction(player);
   file->addAction(restore);
+  file->addAction(playCode);
+  file->addAction(today);
   file->addSeparator();
   file->addAction(install);
   file->addAction(rename_);
@@ -133,6 +138,8 @@ void NewPuzzleWindow::BuildMenus() {
 
   Connect(player, session::ChangePlayer);
   Connect(restore, session::ShowRestoreGame);
+  Connect(playCode, session::AskPuzzleCode);
+  Connect(today, session::PlayTodaysPuzzle);
   Connect(exit, session::ExitGame);
   Connect(install, session::ShowImport);
   Connect(create, session::OpenEditor);

@@ -157,6 +157,9 @@ void LogicGridWindow::BuildCorner(QWidget* board) {
   clickNo_->setFixedWidth(clickNo_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   level_ = Named(new QLabel(board), QStringLiteral("Level"), Bold(font(), 10));
   level_->setAlignment(Qt::AlignCenter);
+  code_ = PuzzleCodeLabel(board);
+  code_->setFont(Bold(font(), 9));
+  code_->setAlignment(Qt::AlignCenter);
   elapsed_ = ReadOnlyBox(board, "Elapsed", 12);
   elapsed_->setAlignment(Qt::AlignCenter);
   elapsed_->setFixedWidth(elapsed_->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
@@ -251,6 +254,7 @@ void LogicGridWindow::Refresh(const Game& g) {
   clickNo_->setText(QString::number(logic.clickNo));
   redo_->setEnabled(logicgrid::MovesKept(logic) > 0);
   level_->setText(Q(LevelCaption(g.CurLevel)));
+  ShowPuzzleCode(g);
   elapsed_->setText(Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
   eraser_->setVisible(logic.eraserVisible);
@@ -298,7 +302,11 @@ void LogicGridWindow::Place() {
   // The corner under the staircase: the move counter, the level and the clock, the eraser,
   // and the answer grid level with the last block row.
   StackCentred(area(1, 4), {moveLabel_, clickNo_});
-  StackCentred(area(2, 3).united(area(2, 4)), {level_, elapsed_});
+  if (code_->isVisibleTo(this)) {
+    StackCentred(area(2, 3).united(area(2, 4)), {level_, code_, elapsed_});
+  } else {
+    StackCentred(area(2, 3).united(area(2, 4)), {level_, elapsed_});
+  }
   const QRect band = area(3, 2).united(area(3, 4));
   eraser_->setGeometry(QRect(band.topLeft() + QPoint(0, 4), eraser_->sizeHint()));
   const int helpLeft = eraser_->geometry().right() + 6;

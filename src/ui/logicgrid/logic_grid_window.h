@@ -49,6 +49,7 @@ class LogicGridWindow : public GameWindow {
   QLabel* moveLabel_;
   QLineEdit* clickNo_;
   QLabel* level_;
+  QLabel* code_ = nullptr;
   QLineEdit* elapsed_;
   QAction* redo_;
   EraserLabel* eraser_;

@@ -184,6 +184,11 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   elapsed_->setMaximumWidth(90);
   bottom->addWidget(level_);
   bottom->addSpacing(12);
+  QLabel* code = PuzzleCodeLabel(central);
+  code->setStyleSheet(QStringLiteral("color: white;"));
+  code->setFont(level_->font());
+  bottom->addWidget(code);
+  bottom->addSpacing(12);
   bottom->addWidget(elapsed_);
   layout->addLayout(bottom);
 
@@ -337,6 +342,7 @@ void PuzzleWindow::Refresh(const Game& g) {
   hint_->setVisible(p.hintVisible);
   hintHelp_->setVisible(p.hintVisible);
   level_->setText(Q(LevelCaption(g.CurLevel)));
+  ShowPuzzleCode(g);
   elapsed_->setText(Q(p.elapsed));
   elapsed_->setVisible(p.elapsedVisible);
   ShowLooks(g);
