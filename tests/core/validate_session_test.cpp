@@ -120,19 +120,42 @@ TEST(Validate, TheAuthorTypesIntoCellsOnceTheCourseIsShown) {
   session::ValArraySetCell(w.game, 10000, "Y");  // no such cell: nothing happens
 }
 
-TEST(Validate, ClosingTheWindowDropsTheRestAndValidatingAgainStartsAfresh) {
+TEST(Validate, ClosingTheWindowEarlyStillGivesTheVerdictAndValidatingAgainStartsAfresh) {
   Validating w;
   session::Validate(w.game);
   const int first = w.v().serial;
   session::ValArrayTick(w.game);
   session::ValArrayClose(w.game);
   EXPECT_FALSE(IsVisible(w.game, WindowId::ValArray));
+  EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::WhatIfAnalysis, text::NoUniqueSolution}));
+  EXPECT_EQ(w.v().cells[3 * 16 + 3], ValMark::Yes) << "the matrix as the validation left it";
   EXPECT_EQ(w.Play(), 0);
-  EXPECT_TRUE(w.ui.messages.empty());
+  // Closed once more, or after the end: nothing more is said.
+  session::ValArrayClose(w.game);
+  EXPECT_EQ(w.ui.messages.size(), 2u);
   session::Validate(w.game);
   EXPECT_EQ(w.v().serial, first + 1);
   EXPECT_EQ(w.v().shown, 0u);
   EXPECT_TRUE(std::none_of(w.v().yellow.begin(), w.v().yellow.end(), [](bool y) { return y; }));
+}
+
+TEST(Validate, RelationsTheValidatorDoesNotKnowAreListedWithTheRowsLeftOut) {
+  Validating w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  const char* relations[] = {"Same as", "after", "next  to"};
+  for (int r = 0; r < 3; ++r) {
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::ObjectA, "CORA");
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::Isnot, "is");
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::Logic, relations[r]);
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::ObjectB, "DAN");
+  }
+  ASSERT_TRUE(session::LogicSave(w.game));
+  session::Validate(w.game);
+  ASSERT_FALSE(w.ui.messages.empty());
+  EXPECT_EQ(w.ui.messages[0].text, text::SnippetsLeftOut + "\n\n" + text::SnippetUnknownRelation(1, 4, "Same as") +
+                                       "\n" + text::SnippetUnknownRelation(1, 5, "after") + "\n" +
+                                       text::SnippetUnknownRelation(1, 6, "next  to"));
 }
 
 }  // namespace

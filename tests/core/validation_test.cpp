@@ -305,13 +305,13 @@ TEST(ValidationSnippets, RowsBecomeRowsAndColumnsOfTheMatrix) {
                {{"DOG  ", "is", " 2", "before", "CY"}, {"DOG", "is", "", "apart from", "CY"},
                 {"DOG", "is", "", "beside", "CY"}}}),
       objects, 3);
-  EXPECT_TRUE(reading.faults.empty());
+  // A relation it does not know would take part in nothing: the author is told instead.
+  EXPECT_EQ(reading.faults, std::vector<std::string>{text::SnippetUnknownRelation(3, 3, "beside")});
   const SnippetTable expected = {
       {true, 2, true, 0, Relation::SameAs, 2, 1, 1},
       {true, 6, false, 0, Relation::NextTo, 5, 1, 4},
       {true, 5, true, 2, Relation::Before, 6, 3, 1},
       {true, 5, true, 0, Relation::ApartFrom, 6, 3, 2},
-      {true, 5, true, 0, Relation::None, 6, 3, 3},
   };
   EXPECT_EQ(reading.table, expected);
 }

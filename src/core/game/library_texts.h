@@ -60,6 +60,11 @@ inline std::string SnippetPlaceAfterRelation(int clue, int row, const std::strin
   return SnippetPlace(clue, row) + " says \"" + relation + " " + name + "\": \"" + relation +
          "\" needs an answer after it, not a position.";
 }
+inline std::string SnippetUnknownRelation(int clue, int row, const std::string& relation) {
+  if (relation.empty()) return SnippetPlace(clue, row) + " has no relation.";
+  return SnippetPlace(clue, row) + " relates its objects by \"" + relation +
+         "\", which is not \"same as\", \"next to\" or \"before\" (letter case counts).";
+}
 inline std::string SnippetBadDistance(int clue, int row, const std::string& distance) {
   return SnippetPlace(clue, row) + " gives the distance \"" + distance +
          "\", which is not a number of positions.";

@@ -60,7 +60,7 @@ void Apply(ValArrayState& v, const ValEvent& e) {
 }  // namespace
 
 void Validate(Game& g) {
-  AskToSaveSnippets(g);
+  if (!AskToSaveSnippets(g)) return;
   library::FillObjectLists(g.editor);
   const std::vector<std::string> objects = g.editor.objectsB;
   const int positions = g.editor.positions;
@@ -95,21 +95,30 @@ void Validate(Game& g) {
   v.playing = true;
 }
 
+namespace {
+
+// Shows the next step; true when it was a notice, which is told at once.
+bool ShowStep(Game& g) {
+  ValArrayState& v = g.valArray;
+  if (v.shown >= v.course.size()) {
+    v.playing = false;
+    return false;
+  }
+  const ValEvent e = v.course[v.shown++];
+  Apply(v, e);
+  if (v.shown == v.course.size()) v.playing = false;
+  if (e.kind != ValEvent::Kind::Notice) return false;
+  // The matrix is shown as it stood when the notice came.
+  Say(g, NoticeText(e.notice));
+  return true;
+}
+
+}  // namespace
+
 void ValArrayTick(Game& g) {
   ValArrayState& v = g.valArray;
   for (int n = 0; n < v.stepsPerTick && v.playing; ++n) {
-    if (v.shown >= v.course.size()) {
-      v.playing = false;
-      break;
-    }
-    const ValEvent e = v.course[v.shown++];
-    Apply(v, e);
-    if (v.shown == v.course.size()) v.playing = false;
-    if (e.kind == ValEvent::Kind::Notice) {
-      // The matrix is shown as it stood when the notice came.
-      Say(g, NoticeText(e.notice));
-      break;
-    }
+    if (ShowStep(g)) break;
   }
 }
 
@@ -125,9 +134,12 @@ void ValArraySetCell(Game& g, int cell, const std::string& text) {
 }
 
 void ValArrayClose(Game& g) {
-  g.valArray.playing = false;
-  g.valArray.course.clear();
-  g.valArray.shown = 0;
+  ValArrayState& v = g.valArray;
+  // The verdict is the point of a validation: closing early skips the showing, not the
+  // notices still due.
+  while (v.playing) ShowStep(g);
+  v.course.clear();
+  v.shown = 0;
   ShowWindow(g, WindowId::ValArray, false);
 }
 

@@ -13,7 +13,7 @@ void Validate(Game& g);
 void ValArrayTick(Game& g);
 // The author typed into cell n (0-based): "Y", "N" or "X" set it, anything else clears it.
 void ValArraySetCell(Game& g, int cell, const std::string& text);
-// The window closed: the steps not yet shown are dropped.
+// The window closed: the rest of the showing is skipped, the notices still due are told.
 void ValArrayClose(Game& g);
 
 }  // namespace qm::session

@@ -51,6 +51,7 @@ std::string Place(const records::LogicRec& rec, int r, const std::vector<std::st
   if (b == 0) return text::SnippetUnknownObject(clue, row, second);
   if (a <= positions) return text::SnippetFirstObjectPlace(clue, row, first);
   s.kind = RelationOf(relation);
+  if (s.kind == Relation::None) return text::SnippetUnknownRelation(clue, row, relation);
   // Order and neighbourhood are read off the second object's row, which a position lacks.
   if ((s.kind == Relation::Before || s.kind == Relation::NextTo) && b <= positions) {
     return text::SnippetPlaceAfterRelation(clue, row, relation, second);

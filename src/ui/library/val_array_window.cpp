@@ -124,7 +124,10 @@ void ValArrayWindow::Rebuild(const ValArrayState& v) {
     }
   }
   grid_->adjustSize();
-  scroll_->setWidget(grid_);  // the old grid goes with it
+  // The old grid is still in use by the rendering that called us (its signals are blocked
+  // for the length of it): it goes once control is back in the event loop.
+  if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
+  scroll_->setWidget(grid_);
   // The whole matrix when the screen allows.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QSize want = grid_->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width() + 4,
