@@ -10,6 +10,7 @@
 #include "core/library/snippets.h"
 #include "core/records/fields.h"
 #include "core/session/editor.h"
+#include "core/session/editor_play.h"
 #include "core/session/options.h"
 #include "core/session/startup.h"
 #include "test_world.h"
@@ -564,6 +565,48 @@ TEST(EditorDocument, TheSideWindowsShowTheDocumentNotTheNameBox) {
   session::EditorEnterClues(fresh.game);
   session::CluesEnterLogic(fresh.game);
   EXPECT_EQ(fresh.ui.Texts(), std::vector<std::string>{text::LogicNeedsNumber});
+}
+
+TEST(EditorPlay, ThePuzzleIsPlayedOnTheAnswerGridAndLeavingComesBackToTheEditor) {
+  Editing w;
+  w.game.options.gridOption = 1;  // the player's own choice is the logic grid
+  session::EditorSetText(w.game, session::EditorText::Author, "Ida");
+  w.ui.answers = {Answer::Yes};
+  session::EditorPlay(w.game);
+  ASSERT_EQ(w.ui.messages.size(), 2u);
+  EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestion);
+  EXPECT_TRUE(w.ui.messages[1].text.starts_with(w.game.IntroText)) << "the game starts as any does";
+  EXPECT_EQ(Stored(w).author, "Ida");
+  EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
+  EXPECT_FALSE(IsVisible(w.game, WindowId::LogicGrid));
+  EXPECT_FALSE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_TRUE(w.game.PlayingSet);
+  EXPECT_EQ(w.game.CurSetRec, 1);
+  EXPECT_EQ(w.game.options.gridOption, 1) << "the player's choice is kept for later games";
+  session::ExitGame(w.game);
+  EXPECT_FALSE(w.ui.quit);
+  EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
+  EXPECT_TRUE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_FALSE(w.game.timerEnabled);
+  EXPECT_EQ(w.e().docName, "Garden Party");
+  EXPECT_EQ(w.e().author, "Ida");
+
+  // Answered No, the library's copy is played and the edits wait in the editor.
+  session::EditorSetText(w.game, session::EditorText::Author, "Jo");
+  w.ui.messages.clear();
+  session::EditorPlay(w.game);
+  EXPECT_EQ(w.game.options.author, "Ida");
+  session::ExitGame(w.game);
+  EXPECT_EQ(w.e().author, "Jo");
+  EXPECT_TRUE(w.e().changed.Any());
+
+  // A puzzle never saved cannot be played.
+  Editing fresh(0);
+  fresh.Type("Unsaved");
+  fresh.Fill();
+  session::EditorPlay(fresh.game);
+  EXPECT_EQ(fresh.ui.Texts(), (std::vector<std::string>{text::SavePuzzleQuestion, text::PlayNeedsSave}));
+  EXPECT_TRUE(IsVisible(fresh.game, WindowId::CreatePuzzle));
 }
 
 }  // namespace

@@ -234,8 +234,8 @@ TEST(Validation, SameAsWithinOneCategoryMeetsAnXAtOnce) {
   EXPECT_EQ(run.outcome, Outcome::LogicError);
   ASSERT_EQ(run.events.size(), 3u);
   EXPECT_EQ(run.events[0].kind, Kind::Set);  // ANN at position 1
-  // Row 4 is CAT, column 9 is EEL.
-  EXPECT_EQ(run.events[1], (ValEvent{Kind::Contradiction, ValMark::Empty, ValNotice::WhatIf, run.end.Index(4, 9)}));
+  // Row 4 is CAT, column 9 is EEL; the second snippet met it.
+  EXPECT_EQ(run.events[1], (ValEvent{Kind::Contradiction, ValMark::Empty, ValNotice::WhatIf, run.end.Index(4, 9), 1}));
   EXPECT_EQ(run.events[2].notice, ValNotice::LogicError);
 }
 
@@ -244,9 +244,9 @@ TEST(Validation, BeforeMarksBothEndsFirstWhateverItsVerb) {
   const Trace is = Validated(kPets, {{{"CAT", "is", "", "before", "CY"}}});
   ASSERT_GE(is.events.size(), 3u);
   const std::vector<ValEvent> first(is.events.begin(), is.events.begin() + 3);
-  EXPECT_EQ(first, (std::vector<ValEvent>{{Kind::Set, ValMark::No, {}, is.end.Index(4, 6)},
-                                          {Kind::Set, ValMark::No, {}, is.end.Index(4, 3)},
-                                          {Kind::Set, ValMark::No, {}, is.end.Index(3, 1)}}));
+  EXPECT_EQ(first, (std::vector<ValEvent>{{Kind::Set, ValMark::No, {}, is.end.Index(4, 6), 0},
+                                          {Kind::Set, ValMark::No, {}, is.end.Index(4, 3), 0},
+                                          {Kind::Set, ValMark::No, {}, is.end.Index(3, 1), 0}}));
   const Trace isNot = Validated(kPets, {{{"CAT", "is not", "", "before", "CY"}}});
   EXPECT_EQ(isNot.events, is.events);
   EXPECT_EQ(isNot.outcome, is.outcome);

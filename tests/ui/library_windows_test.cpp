@@ -365,6 +365,21 @@ class LibraryWindowsTest : public QObject {
     }
   }
 
+  // Play from the editor, and back with the window's own close.
+  void aPuzzleIsPlayedFromTheEditorAndLeftBackToIt() {
+    InEditor w(2);
+    w.editor()->findChild<QAction*>("MnuPlay")->trigger();
+    auto* play = w.shell.Window(WindowId::Puzzle);
+    QVERIFY(play->isVisible());
+    QVERIFY(!w.editor()->isVisible());
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue") != nullptr);
+    play->close();
+    InEditor::Settle();
+    QVERIFY(!play->isVisible());
+    QVERIFY(w.editor()->isVisible());
+    QCOMPARE(w.name()->currentText(), QString("Beta"));
+  }
+
   // Validate again with the window open: a fresh matrix, and no crash.
   void validatingAgainWithTheWindowOpenStartsAfresh() {
     Started w({"Puzzles.dat", "Clues.dat", "Logic.dat"});
@@ -380,6 +395,11 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->text(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(w.messages.size(), std::size_t(4), 10000);
     QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->text(), QString("Y"));
+    // Why: what is open, and what set a cell.
+    auto* remarks = w.Find<QLabel>(WindowId::ValArray, "Remarks");
+    QVERIFY(remarks->isVisible());
+    QVERIFY(remarks->text().startsWith("Not pinned down to a position: "));
+    QVERIFY(!w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->toolTip().isEmpty());
     // Closed before the end: the verdict still comes.
     QTest::mouseClick(validate, Qt::LeftButton);
     window->close();

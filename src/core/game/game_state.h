@@ -224,6 +224,7 @@ struct EditorState : PuzzleDocument {
   bool logicSaved = true;
   std::array<SnippetRow, kSnippetRows> snippets{};
   std::vector<std::string> objectsA, objectsB;
+  bool playing = false;  // a game of the document started from the editor is in play
   PuzzleDocument& document() { return *this; }
   const PuzzleDocument& document() const { return *this; }
 };

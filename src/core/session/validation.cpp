@@ -6,6 +6,7 @@
 #include "core/game/library_texts.h"
 #include "core/library/editor.h"
 #include "core/session/editor.h"
+#include "core/validation/explain.h"
 #include "core/validation/matrix.h"
 #include "core/validation/snippets.h"
 #include "core/validation/solver.h"
@@ -41,6 +42,7 @@ void OpenWindow(Game& g, const ValMatrix& m, const std::vector<std::string>& obj
   v.columnTexts = objects;
   v.cells = m.cells;
   v.yellow.assign(m.cells.size(), false);
+  v.causes.assign(m.cells.size(), kNoCause);
   ShowWindow(g, WindowId::ValArray, true);
 }
 
@@ -50,6 +52,7 @@ void Apply(ValArrayState& v, const ValEvent& e) {
     case ValEvent::Kind::Set:
       v.cells[cell] = e.mark;
       v.yellow[cell] = false;
+      v.causes[cell] = e.cause;
       break;
     case ValEvent::Kind::Contradiction: v.yellow[cell] = true; break;
     case ValEvent::Kind::Recolour: v.yellow.assign(v.yellow.size(), false); break;
@@ -89,7 +92,11 @@ void Validate(Game& g) {
   }
 
   ValArrayState& v = g.valArray;
-  validation::Validate(m, reading.table, [&v](const ValEvent& e) { v.course.push_back(e); });
+  for (const validation::Snippet& s : reading.table) v.snippets.push_back(validation::Describe(clues, s));
+  const ValMatrix start = m;
+  const validation::Outcome outcome =
+      validation::Validate(m, reading.table, [&v](const ValEvent& e) { v.course.push_back(e); });
+  v.remarks = validation::Explain(start, v.course, outcome, v.snippets, objects);
   v.stepsPerTick = static_cast<int>(std::max<std::size_t>(
       1, (v.course.size() + kTicksPerCourse - 1) / kTicksPerCourse));
   v.playing = true;
@@ -131,6 +138,17 @@ void ValArraySetCell(Game& g, int cell, const std::string& text) {
   if (text == "X" || text == "x") mark = ValMark::X;
   v.cells[static_cast<std::size_t>(cell)] = mark;
   v.yellow[static_cast<std::size_t>(cell)] = false;
+  v.causes[static_cast<std::size_t>(cell)] = kNoCause;
+}
+
+std::string ValCellNote(const Game& g, int cell) {
+  const ValArrayState& v = g.valArray;
+  if (cell < 0 || cell >= static_cast<int>(v.cells.size()) || v.columns <= 0) return "";
+  const auto at = static_cast<std::size_t>(cell);
+  if (v.cells[at] == ValMark::Empty || v.cells[at] == ValMark::X || v.causes[at] == kNoCause) return "";
+  const int row = cell / v.columns, column = cell % v.columns;
+  return v.rowLabels[static_cast<std::size_t>(row)] + " / " + v.columnTexts[static_cast<std::size_t>(column)] +
+         ": " + validation::CauseText(v.causes[at], v.snippets);
 }
 
 void ValArrayClose(Game& g) {

@@ -86,4 +86,14 @@ SnippetReading ReadSnippets(const std::array<records::LogicRec, kSetClues>& clue
   return out;
 }
 
+std::string Describe(const std::array<records::LogicRec, kSetClues>& clues, const Snippet& s) {
+  if (s.clue < 1 || s.clue > kSetClues || s.row < 1 || s.row > kSnippetRows) return "";
+  const records::LogicRec& rec = clues[static_cast<std::size_t>(s.clue - 1)];
+  const int r = s.row - 1;
+  std::string words = Trim(rec.ObjectA[r]) + " " + Trim(rec.Isnot[r]);
+  if (!Trim(rec.Apart[r]).empty()) words += " " + Trim(rec.Apart[r]);
+  words += " " + Trim(rec.Logic[r]) + " " + Trim(rec.ObjectB[r]);
+  return text::SnippetWords(s.clue, s.row, words);
+}
+
 }  // namespace qm::validation

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/editor.h"
+#include "core/session/editor_play.h"
 #include "core/session/help_events.h"
 #include "core/session/validation.h"
 #include "ui/common/text.h"
@@ -208,17 +209,20 @@ void CreatePuzzleWindow::BuildMenus() {
   auto* save = captions_.Action(this, "MnuSave");
   auto* remove = captions_.Action(this, "MnuDelete");
   export_ = captions_.Action(this, "MnuExport");
+  auto* play = captions_.Action(this, "MnuPlay");
   file->addAction(fresh);
   file->addSeparator();
   file->addAction(save);
   file->addAction(remove);
   file->addAction(export_);
-
+  file->addSeparator();
+  file->addAction(play);
   bar->addAction(Command("MnuHelp", session::ShowHelp));
   Connect(fresh, session::EditorNew);
   connect(save, &QAction::triggered, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   Connect(remove, session::EditorDelete);
   Connect(export_, session::EditorExport);
+  Connect(play, session::EditorPlay);
 }
 
 void CreatePuzzleWindow::Refresh(const Game& g) {
