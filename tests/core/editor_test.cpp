@@ -6,8 +6,11 @@
 #include "core/game/library_texts.h"
 #include "core/game/text_tables.h"
 #include "core/library/clue_texts.h"
+#include "core/library/editor.h"
+#include "core/library/snippets.h"
 #include "core/records/fields.h"
 #include "core/session/editor.h"
+#include "core/session/editor_play.h"
 #include "core/session/options.h"
 #include "core/session/startup.h"
 #include "test_world.h"
@@ -57,7 +60,7 @@ TEST(Editor, OpeningFromTheOptionsWindowShowsTheChosenPuzzle) {
   EXPECT_EQ(w.e().intro.size(), 343u);
   EXPECT_EQ(w.e().columnShown, (std::array<bool, 5>{true, true, true, true, false}));
   EXPECT_EQ(w.e().rowShown, (std::array<bool, 5>{true, true, true, false, false}));
-  EXPECT_FALSE(w.e().changed);
+  EXPECT_FALSE(w.e().changed.Any());
   // The standard puzzle chosen: a new, empty one.
   Editing fresh(0);
   EXPECT_EQ(fresh.e().name, "");
@@ -202,7 +205,7 @@ TEST(Editor, CluesAndIntroductionReachTheLibraryWithTheSave) {
   ASSERT_TRUE(ReadCluePieces(w.game, 1, pieces));
   EXPECT_EQ(records::Trim(pieces[4]), "Nobody wears two hats.");
   EXPECT_EQ(pieces[15], std::string(300, 'i'));
-  // Entering a clue or the introduction is no change of the puzzle: leaving asks nothing.
+  // Saved: leaving asks nothing.
   w.ui.messages.clear();
   session::EditorExit(w.game);
   EXPECT_TRUE(w.ui.messages.empty());
@@ -272,7 +275,8 @@ TEST(ClueLogic, ASaveRefusesIncompleteAndInvalidRows) {
     w.e().focus.clear();
     const std::string before = test::ReadBytes(w.folder.path() / "Logic.dat");
     EXPECT_EQ(session::LogicSave(w.game), c.message.empty()) << c.row.objectA << c.row.apart;
-    EXPECT_TRUE(w.e().logicSaved);
+    // Refused rows stay unsaved, to be asked about again rather than lost.
+    EXPECT_EQ(w.e().logicSaved, c.message.empty());
     if (c.message.empty()) {
       EXPECT_TRUE(w.ui.messages.empty());
       EXPECT_EQ(StoredRow(w, 1, 3),
@@ -334,6 +338,275 @@ TEST(ClueLogic, APuzzleWithoutItsNumberHasNoSnippetsYet) {
   EXPECT_TRUE(IsVisible(w.game, WindowId::EnterLogic));
   EXPECT_EQ(w.e().snippets[0], SnippetRow{});  // never written: empty boxes
   EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
+}
+
+// --- the document and the ways of leaving it --------------------------------------------
+
+// Garden Party as the library holds it, read into a fresh document.
+PuzzleDocument Stored(Editing& w, int number = 1) {
+  EditorState e;
+  records::PuzzleSetRec rec;
+  CluePieces pieces;
+  EXPECT_TRUE(ReadPuzzle(w.game, number, rec));
+  EXPECT_TRUE(ReadCluePieces(w.game, number, pieces));
+  library::LoadEditor(e, rec, pieces);
+  e.number = number;
+  e.docName = records::Trim(rec.PuzzleName);
+  return e.document();
+}
+
+TEST(EditorDocument, EveryFieldChangedIsOfferedOnceByEveryWayOfLeaving) {
+  struct Field {
+    const char* what;
+    void (*edit)(Editing&);
+  };
+  const Field fields[] = {
+      {"author", [](Editing& w) { session::EditorSetText(w.game, session::EditorText::Author, "Ida"); }},
+      {"email", [](Editing& w) { session::EditorSetText(w.game, session::EditorText::Email, "i@d.a"); }},
+      {"website", [](Editing& w) { session::EditorSetText(w.game, session::EditorText::Website, "ida.org"); }},
+      {"level", [](Editing& w) { session::EditorChooseLevel(w.game, 9); }},
+      {"random", [](Editing& w) { session::EditorChooseRandom(w.game, true); }},
+      {"positions", [](Editing& w) { session::EditorChoosePositions(w.game, 5); }},
+      {"categories", [](Editing& w) { session::EditorChooseCategories(w.game, 4); }},
+      {"order", [](Editing& w) { session::EditorChooseOrder(w.game, false); }},
+      {"category label", [](Editing& w) { session::EditorSetCategory(w.game, 1, "Headwear"); }},
+      {"answer", [](Editing& w) { session::EditorSetAnswer(w.game, 2, 3, "MILK"); }},
+      {"clue", [](Editing& w) {
+         session::EditorEnterClues(w.game);
+         session::CluesChooseNumber(w.game, 3);
+         session::CluesSetText(w.game, "Nobody drinks two things.");
+       }},
+      {"introduction", [](Editing& w) {
+         session::EditorEnterIntro(w.game);
+         session::IntroSetText(w.game, "A new beginning.");
+       }},
+  };
+  struct Way {
+    const char* what;
+    void (*leave)(Editing&);
+  };
+  const Way ways[] = {
+      {"Exit (or closing the window)", [](Editing& w) { session::EditorExit(w.game); }},
+      {"New (or F2)", [](Editing& w) { session::EditorNew(w.game); }},
+      {"open by name", [](Editing& w) { w.Type("  three PETS "); }},
+      {"open from the list", [](Editing& w) { session::EditorNameChosen(w.game, 1); }},
+  };
+  for (const Field& f : fields) {
+    for (const Way& way : ways) {
+      for (const Answer answer : {Answer::Yes, Answer::No}) {
+        const std::string what = std::string(f.what) + " / " + way.what + (answer == Answer::Yes ? " / Yes" : " / No");
+        Editing w;
+        const PuzzleDocument before = Stored(w);
+        const auto files = test::Snapshot(w.folder.path());
+        f.edit(w);
+        ASSERT_TRUE(w.e().changed.Any()) << what;
+        PuzzleDocument edited = w.e().document();
+        edited.changed = {};
+        ASSERT_NE(edited, before) << what;
+        w.ui.answers = {answer};
+        way.leave(w);
+        std::vector<std::string> asked{text::SavePuzzleQuestion};
+        if (answer == Answer::Yes) {
+          for (const std::string& warning : library::SaveWarnings(edited)) asked.push_back(warning);
+        }
+        EXPECT_EQ(w.ui.Texts(), asked) << what;
+        if (answer == Answer::Yes) {
+          EXPECT_EQ(Stored(w), edited) << what;
+        } else {
+          EXPECT_EQ(test::Snapshot(w.folder.path()), files) << what;
+        }
+        EXPECT_NE(w.e().number, 1) << what << ": the editor moved on";
+        EXPECT_FALSE(w.e().changed.Any()) << what;
+      }
+    }
+  }
+}
+
+TEST(EditorDocument, NothingChangedLeavesWithoutAQuestion) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesChooseNumber(w.game, 2);  // looking is no change
+  session::EditorNameChosen(w.game, 1);
+  session::EditorNew(w.game);
+  w.Type("garden party");
+  session::EditorExit(w.game);
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(EditorDocument, TheLogicRowsGoBackToThePuzzleTheyWereReadFrom) {
+  const SnippetRow row{"CORA", "is", "", "next to", "DAN"};
+  // Answered Yes: the rows reach Garden Party before Three Pets opens; No: they are dropped.
+  for (const Answer answer : {Answer::Yes, Answer::No}) {
+    Editing w;
+    session::EditorEnterClues(w.game);
+    session::CluesEnterLogic(w.game);
+    SetRow(w, 5, row);
+    records::LogicRec pets;
+    ASSERT_TRUE(ReadLogic(w.game, 3, 1, pets));
+    w.ui.answers = {answer};
+    w.Type("Three Pets");
+    EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SaveSnippetsQuestion});
+    EXPECT_EQ(w.e().docName, "Three Pets");
+    EXPECT_EQ(StoredRow(w, 1, 5), answer == Answer::Yes ? "CORA|is||next to|DAN" : "||||");
+    // The logic window now shows Three Pets' rows, and its Save writes them there.
+    ASSERT_TRUE(IsVisible(w.game, WindowId::EnterLogic));
+    EXPECT_EQ(w.e().snippets, library::RowsOf(pets));
+    EXPECT_EQ(w.e().objectsB.front(), w.e().answers[0][0]) << "Three Pets has no positions";
+    w.ui.messages.clear();
+    session::LogicSave(w.game);
+    session::CluesChooseNumber(w.game, 2);
+    EXPECT_TRUE(w.ui.messages.empty());
+    records::LogicRec after;
+    ASSERT_TRUE(ReadLogic(w.game, 3, 1, after));
+    EXPECT_EQ(library::RowsOf(after), library::RowsOf(pets));
+  }
+  // A new puzzle has no rows yet: the logic window closes, after the question.
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  SetRow(w, 5, row);
+  w.ui.answers = {Answer::Yes};
+  session::EditorNew(w.game);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SaveSnippetsQuestion});
+  EXPECT_EQ(StoredRow(w, 1, 5), "CORA|is||next to|DAN");
+  EXPECT_FALSE(IsVisible(w.game, WindowId::EnterLogic));
+  // A new name typed over it, kept as a new puzzle: the rows of the old one are asked about
+  // first, and the window goes on with the new puzzle's (empty) rows.
+  Editing n;
+  session::EditorEnterClues(n.game);
+  session::CluesEnterLogic(n.game);
+  SetRow(n, 5, row);
+  n.ui.answers = {Answer::Yes, Answer::Yes};
+  n.Type("Garden Party Two");
+  EXPECT_EQ(n.ui.Texts(), (std::vector<std::string>{text::CreateOrRename, text::SaveSnippetsQuestion}));
+  EXPECT_EQ(StoredRow(n, 1, 5), "CORA|is||next to|DAN");
+  EXPECT_EQ(n.e().number, 2);
+  EXPECT_EQ(n.e().snippets[5], SnippetRow{});
+}
+
+TEST(EditorDocument, RowsThatCannotBeSavedStayAndSoDoesTheWindow) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  const SnippetRow half{"BEN", "is", "", "same as", ""};
+  SetRow(w, 6, half);
+  const std::string before = test::ReadBytes(w.folder.path() / "Logic.dat");
+  struct Way {
+    const char* what;
+    void (*go)(Editing&);
+  };
+  const Way ways[] = {
+      {"another clue in the clue window", [](Editing& w) { session::CluesChooseNumber(w.game, 2); }},
+      {"another clue in the logic window", [](Editing& w) { session::LogicChooseNumber(w.game, 2); }},
+      {"Exit of the logic window", [](Editing& w) { session::LogicExit(w.game); }},
+      {"another puzzle", [](Editing& w) { w.Type("Three Pets"); }},
+      {"New", [](Editing& w) { session::EditorNew(w.game); }},
+      {"Exit of the editor", [](Editing& w) { session::EditorExit(w.game); }},
+  };
+  for (const Way& way : ways) {
+    w.ui.messages.clear();
+    w.ui.answers = {Answer::Yes};
+    way.go(w);
+    EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::SaveSnippetsQuestion, text::IncompleteSnippet}))
+        << way.what;
+    EXPECT_EQ(w.e().snippets[6], half) << way.what;
+    EXPECT_EQ(w.e().logicClueNo, 1) << way.what;
+    EXPECT_EQ(w.e().clueNo, 1) << way.what;
+    EXPECT_EQ(w.e().docName, "Garden Party") << way.what;
+    EXPECT_TRUE(IsVisible(w.game, WindowId::EnterLogic)) << way.what;
+    EXPECT_TRUE(IsVisible(w.game, WindowId::CreatePuzzle)) << way.what;
+  }
+  EXPECT_EQ(test::ReadBytes(w.folder.path() / "Logic.dat"), before);
+}
+
+TEST(EditorDocument, ASaveWithAnotherPuzzleTypedAsksAboutTheOpenOneFirst) {
+  struct Route {
+    const char* what;
+    void (*save)(Editing&);
+  };
+  const Route routes[] = {
+      {"Save Puzzle", [](Editing& w) { session::EditorSave(w.game); }},
+      {"Save of the clue window", [](Editing& w) {
+         ShowWindow(w.game, WindowId::EnterClues, true);
+         session::EditorSave(w.game);
+       }},
+      {"Export", [](Editing& w) { session::EditorExport(w.game); }},
+  };
+  for (const Route& r : routes) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+      Editing w(2);  // Three Pets
+      session::EditorSetText(w.game, session::EditorText::Author, "Ida");
+      session::EditorSetAnswer(w.game, 0, 0, "ZED");
+      PuzzleDocument edited = w.e().document();
+      edited.changed = {};
+      const PuzzleDocument pets = Stored(w, 3);
+      session::EditorNameTyped(w.game, "garden party");  // the box not left
+      w.ui.answers = {answer};
+      r.save(w);
+      ASSERT_FALSE(w.ui.messages.empty()) << r.what;
+      EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestion) << r.what;
+      EXPECT_EQ(Stored(w, 3), answer == Answer::Yes ? edited : pets) << r.what;
+      EXPECT_EQ(w.e().docName, "Garden Party") << r.what;
+      EXPECT_EQ(Stored(w, 1).author, "Mira Tolland") << r.what;
+    }
+  }
+}
+
+TEST(EditorDocument, TheSideWindowsShowTheDocumentNotTheNameBox) {
+  Editing w;
+  session::EditorEnterClues(w.game);
+  session::EditorNameTyped(w.game, "Something Else");
+  session::CluesEnterLogic(w.game);
+  EXPECT_EQ(w.e().logicNumber, 1);
+  EXPECT_EQ(w.e().docName, "Garden Party");
+  // A puzzle that is only named has no rows yet.
+  Editing fresh(0);
+  fresh.Type("Fresh");
+  session::EditorEnterClues(fresh.game);
+  session::CluesEnterLogic(fresh.game);
+  EXPECT_EQ(fresh.ui.Texts(), std::vector<std::string>{text::LogicNeedsNumber});
+}
+
+TEST(EditorPlay, ThePuzzleIsPlayedOnTheAnswerGridAndLeavingComesBackToTheEditor) {
+  Editing w;
+  w.game.options.gridOption = 1;  // the player's own choice is the logic grid
+  session::EditorSetText(w.game, session::EditorText::Author, "Ida");
+  w.ui.answers = {Answer::Yes};
+  session::EditorPlay(w.game);
+  ASSERT_EQ(w.ui.messages.size(), 2u);
+  EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestion);
+  EXPECT_TRUE(w.ui.messages[1].text.starts_with(w.game.IntroText)) << "the game starts as any does";
+  EXPECT_EQ(Stored(w).author, "Ida");
+  EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
+  EXPECT_FALSE(IsVisible(w.game, WindowId::LogicGrid));
+  EXPECT_FALSE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_TRUE(w.game.PlayingSet);
+  EXPECT_EQ(w.game.CurSetRec, 1);
+  EXPECT_EQ(w.game.options.gridOption, 1) << "the player's choice is kept for later games";
+  session::ExitGame(w.game);
+  EXPECT_FALSE(w.ui.quit);
+  EXPECT_FALSE(IsVisible(w.game, WindowId::Puzzle));
+  EXPECT_TRUE(IsVisible(w.game, WindowId::CreatePuzzle));
+  EXPECT_FALSE(w.game.timerEnabled);
+  EXPECT_EQ(w.e().docName, "Garden Party");
+  EXPECT_EQ(w.e().author, "Ida");
+
+  // Answered No, the library's copy is played and the edits wait in the editor.
+  session::EditorSetText(w.game, session::EditorText::Author, "Jo");
+  w.ui.messages.clear();
+  session::EditorPlay(w.game);
+  EXPECT_EQ(w.game.options.author, "Ida");
+  session::ExitGame(w.game);
+  EXPECT_EQ(w.e().author, "Jo");
+  EXPECT_TRUE(w.e().changed.Any());
+
+  // A puzzle never saved cannot be played.
+  Editing fresh(0);
+  fresh.Type("Unsaved");
+  fresh.Fill();
+  session::EditorPlay(fresh.game);
+  EXPECT_EQ(fresh.ui.Texts(), (std::vector<std::string>{text::SavePuzzleQuestion, text::PlayNeedsSave}));
+  EXPECT_TRUE(IsVisible(fresh.game, WindowId::CreatePuzzle));
 }
 
 }  // namespace

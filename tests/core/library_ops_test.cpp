@@ -130,7 +130,7 @@ TEST(ExportImport, ForeignOrRefusedFilesInstallNothing) {
       {"same name, other case", [&] { std::string b = garden; b.replace(4, 12, "GARDEN PARTY"); return b; }(),
        {text::DuplicatePuzzle("GARDEN PARTY")}},
       {"too short", garden.substr(0, 16 * 933 + 303), {text::PuzzleFormatInvalid}},
-      {"too long", garden + std::string(933, ' '), {text::PuzzleFormatInvalid}},
+      {"far too long", garden + std::string(library::kPuzReadLimit, ' '), {text::PuzzleFormatInvalid}},
       {"not a puzzle", std::string(17 * 933, 'x'), {text::PuzzleFormatInvalid}},
       {"two positions", lowNumPos, {text::PuzzleFormatInvalid}},
       {"a category without a name", unlabelled,
@@ -153,6 +153,41 @@ TEST(ExportImport, ForeignOrRefusedFilesInstallNothing) {
   session::ImportFolder(w.game, w.folder.path().string());
   session::ImportPuzzle(w.game);
   EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::MsgText[19]}));
+}
+
+TEST(ExportImport, FilesTheLayoutReadsAreInstalledAsItReadsThem) {
+  const std::string garden = test::ReadBytes(test::Fixture("Garden Party.puz"));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool ordered, random;
+  };
+  auto flags = [&](char order, char random) {
+    std::string b = garden;
+    b[833] = order;
+    b[29] = random;
+    return b;
+  };
+  const Case cases[] = {
+      {"bytes after the 17th record", garden + std::string(2000, 'z'), true, false},
+      {"an order flag neither Y nor N", flags('?', 'N'), true, false},
+      {"an order flag N", flags('N', 'N'), false, false},
+      {"a random flag neither Y nor N", flags('Y', ' '), true, false},
+  };
+  for (const Case& c : cases) {
+    Lib w({});
+    test::WriteBytes(w.folder.path() / "in.puz", c.bytes);
+    w.Install(w.folder.path() / "in.puz");
+    EXPECT_EQ(w.Last(), text::PuzzleInstalled("Garden Party")) << c.what;
+    ASSERT_EQ(SetCount(w.game), 1) << c.what;
+    records::PuzzleSetRec rec;
+    ASSERT_TRUE(ReadPuzzle(w.game, 1, rec));
+    EXPECT_EQ(records::HasPositions(rec), c.ordered) << c.what;
+    EXPECT_EQ(records::IsRandom(rec), c.random) << c.what;
+    CluePieces pieces;
+    ASSERT_TRUE(ReadCluePieces(w.game, 1, pieces));
+    EXPECT_EQ(records::Trim(pieces[0]), "BEN wears the FELT hat and stands right after ANN.") << c.what;
+  }
 }
 
 TEST(ExportImport, AFullLibraryRefusesTheInstallAndSaysSo) {

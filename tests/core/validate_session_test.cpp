@@ -25,6 +25,23 @@ struct Validating : test::World {
     ui.messages.clear();
   }
   ValArrayState& v() { return game.valArray; }
+  // Rows of the logic window, clue `clue`, from row `first` on, saved.
+  void Rows(int clue, int first, const std::vector<SnippetRow>& rows) {
+    if (!IsVisible(game, WindowId::EnterLogic)) {
+      session::EditorEnterClues(game);
+      session::CluesEnterLogic(game);
+    }
+    session::LogicChooseNumber(game, clue);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const int at = first + static_cast<int>(r);
+      session::LogicSetField(game, at, session::SnippetField::ObjectA, rows[r].objectA);
+      session::LogicSetField(game, at, session::SnippetField::Isnot, rows[r].isnot);
+      session::LogicSetField(game, at, session::SnippetField::Apart, rows[r].apart);
+      session::LogicSetField(game, at, session::SnippetField::Logic, rows[r].logic);
+      session::LogicSetField(game, at, session::SnippetField::ObjectB, rows[r].objectB);
+    }
+    ASSERT_TRUE(session::LogicSave(game));
+  }
   // Shows the rest of the course; returns the number of ticks it took.
   int Play() {
     int ticks = 0;
@@ -120,19 +137,88 @@ TEST(Validate, TheAuthorTypesIntoCellsOnceTheCourseIsShown) {
   session::ValArraySetCell(w.game, 10000, "Y");  // no such cell: nothing happens
 }
 
-TEST(Validate, ClosingTheWindowDropsTheRestAndValidatingAgainStartsAfresh) {
+TEST(Validate, ClosingTheWindowEarlyStillGivesTheVerdictAndValidatingAgainStartsAfresh) {
   Validating w;
   session::Validate(w.game);
   const int first = w.v().serial;
   session::ValArrayTick(w.game);
   session::ValArrayClose(w.game);
   EXPECT_FALSE(IsVisible(w.game, WindowId::ValArray));
+  EXPECT_EQ(w.ui.Texts(), (std::vector<std::string>{text::WhatIfAnalysis, text::NoUniqueSolution}));
+  EXPECT_EQ(w.v().cells[3 * 16 + 3], ValMark::Yes) << "the matrix as the validation left it";
   EXPECT_EQ(w.Play(), 0);
-  EXPECT_TRUE(w.ui.messages.empty());
+  // Closed once more, or after the end: nothing more is said.
+  session::ValArrayClose(w.game);
+  EXPECT_EQ(w.ui.messages.size(), 2u);
   session::Validate(w.game);
   EXPECT_EQ(w.v().serial, first + 1);
   EXPECT_EQ(w.v().shown, 0u);
   EXPECT_TRUE(std::none_of(w.v().yellow.begin(), w.v().yellow.end(), [](bool y) { return y; }));
+}
+
+TEST(Validate, RelationsTheValidatorDoesNotKnowAreListedWithTheRowsLeftOut) {
+  Validating w;
+  session::EditorEnterClues(w.game);
+  session::CluesEnterLogic(w.game);
+  const char* relations[] = {"Same as", "after", "next  to"};
+  for (int r = 0; r < 3; ++r) {
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::ObjectA, "CORA");
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::Isnot, "is");
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::Logic, relations[r]);
+    session::LogicSetField(w.game, 3 + r, session::SnippetField::ObjectB, "DAN");
+  }
+  ASSERT_TRUE(session::LogicSave(w.game));
+  session::Validate(w.game);
+  ASSERT_FALSE(w.ui.messages.empty());
+  EXPECT_EQ(w.ui.messages[0].text, text::SnippetsLeftOut + "\n\n" + text::SnippetUnknownRelation(1, 4, "Same as") +
+                                       "\n" + text::SnippetUnknownRelation(1, 5, "after") + "\n" +
+                                       text::SnippetUnknownRelation(1, 6, "next  to"));
+}
+
+TEST(Validate, AFailedValidationNamesTheSnippetsBehindIt) {
+  // Two places for ANN: the yellow cell names both rows; a repeated row never changes a cell.
+  Validating w;
+  w.Rows(5, 0, {{"ANN", "is", "", "same as", "Position 1"}, {"ANN", "is", "", "same as", "Position 2"},
+                {"FELT", "is", "", "same as", "BEN"}});
+  session::Validate(w.game);
+  w.Play();
+  EXPECT_EQ(w.ui.Texts().back(), text::LogicError);
+  const std::string first = text::SnippetWords(5, 1, "ANN is same as Position 1");
+  const std::string second = text::SnippetWords(5, 2, "ANN is same as Position 2");
+  ASSERT_FALSE(w.v().remarks.empty());
+  EXPECT_EQ(w.v().remarks[0], text::ValYellowAgainst("ANN / Position 2", first, second));
+  EXPECT_NE(std::find(w.v().remarks.begin(), w.v().remarks.end(),
+                      text::ValNeverUsed(text::SnippetWords(5, 3, "FELT is same as BEN"))),
+            w.v().remarks.end());
+  // Each cell a snippet set says so.
+  EXPECT_EQ(session::ValCellNote(w.game, 0), "ANN / Position 1: " + first);
+  EXPECT_EQ(session::ValCellNote(w.game, 4), "") << "a grey cell";
+
+  // Garden Party as it is: what is still open.
+  Validating open;
+  session::Validate(open.game);
+  open.Play();
+  ASSERT_FALSE(open.v().remarks.empty());
+  EXPECT_TRUE(open.v().remarks[0].starts_with("Not pinned down to a position: ")) << open.v().remarks[0];
+
+  // Clues that place the people otherwise than the answers do.
+  Validating wrong(0);
+  session::EditorNameTyped(wrong.game, "Trio");
+  session::EditorNameLeft(wrong.game);
+  session::EditorChoosePositions(wrong.game, 3);
+  session::EditorChooseCategories(wrong.game, 1);
+  session::EditorSetCategory(wrong.game, 0, "Name");
+  for (int p = 0; p < 3; ++p) session::EditorSetAnswer(wrong.game, 0, p, std::string(1, 'A' + p));
+  ASSERT_TRUE(session::EditorSave(wrong.game));
+  wrong.Rows(1, 0, {{"A", "is", "", "same as", "Position 2"}, {"B", "is", "", "same as", "Position 1"}});
+  wrong.ui.messages.clear();
+  session::Validate(wrong.game);
+  wrong.Play();
+  EXPECT_EQ(wrong.ui.Texts(), std::vector<std::string>{text::IncorrectSolution});
+  EXPECT_EQ(wrong.v().remarks,
+            (std::vector<std::string>{
+                text::ValMisplaced("A", "Position 2", text::SnippetWords(1, 1, "A is same as Position 2"), "Position 1"),
+                text::ValMisplaced("B", "Position 1", text::SnippetWords(1, 2, "B is same as Position 1"), "Position 2")}));
 }
 
 }  // namespace

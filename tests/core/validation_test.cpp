@@ -234,8 +234,8 @@ TEST(Validation, SameAsWithinOneCategoryMeetsAnXAtOnce) {
   EXPECT_EQ(run.outcome, Outcome::LogicError);
   ASSERT_EQ(run.events.size(), 3u);
   EXPECT_EQ(run.events[0].kind, Kind::Set);  // ANN at position 1
-  // Row 4 is CAT, column 9 is EEL.
-  EXPECT_EQ(run.events[1], (ValEvent{Kind::Contradiction, ValMark::Empty, ValNotice::WhatIf, run.end.Index(4, 9)}));
+  // Row 4 is CAT, column 9 is EEL; the second snippet met it.
+  EXPECT_EQ(run.events[1], (ValEvent{Kind::Contradiction, ValMark::Empty, ValNotice::WhatIf, run.end.Index(4, 9), 1}));
   EXPECT_EQ(run.events[2].notice, ValNotice::LogicError);
 }
 
@@ -244,9 +244,9 @@ TEST(Validation, BeforeMarksBothEndsFirstWhateverItsVerb) {
   const Trace is = Validated(kPets, {{{"CAT", "is", "", "before", "CY"}}});
   ASSERT_GE(is.events.size(), 3u);
   const std::vector<ValEvent> first(is.events.begin(), is.events.begin() + 3);
-  EXPECT_EQ(first, (std::vector<ValEvent>{{Kind::Set, ValMark::No, {}, is.end.Index(4, 6)},
-                                          {Kind::Set, ValMark::No, {}, is.end.Index(4, 3)},
-                                          {Kind::Set, ValMark::No, {}, is.end.Index(3, 1)}}));
+  EXPECT_EQ(first, (std::vector<ValEvent>{{Kind::Set, ValMark::No, {}, is.end.Index(4, 6), 0},
+                                          {Kind::Set, ValMark::No, {}, is.end.Index(4, 3), 0},
+                                          {Kind::Set, ValMark::No, {}, is.end.Index(3, 1), 0}}));
   const Trace isNot = Validated(kPets, {{{"CAT", "is not", "", "before", "CY"}}});
   EXPECT_EQ(isNot.events, is.events);
   EXPECT_EQ(isNot.outcome, is.outcome);
@@ -305,13 +305,13 @@ TEST(ValidationSnippets, RowsBecomeRowsAndColumnsOfTheMatrix) {
                {{"DOG  ", "is", " 2", "before", "CY"}, {"DOG", "is", "", "apart from", "CY"},
                 {"DOG", "is", "", "beside", "CY"}}}),
       objects, 3);
-  EXPECT_TRUE(reading.faults.empty());
+  // A relation it does not know would take part in nothing: the author is told instead.
+  EXPECT_EQ(reading.faults, std::vector<std::string>{text::SnippetUnknownRelation(3, 3, "beside")});
   const SnippetTable expected = {
       {true, 2, true, 0, Relation::SameAs, 2, 1, 1},
       {true, 6, false, 0, Relation::NextTo, 5, 1, 4},
       {true, 5, true, 2, Relation::Before, 6, 3, 1},
       {true, 5, true, 0, Relation::ApartFrom, 6, 3, 2},
-      {true, 5, true, 0, Relation::None, 6, 3, 3},
   };
   EXPECT_EQ(reading.table, expected);
 }

@@ -1,7 +1,12 @@
 // The library's windows wired to the game: a library puzzle played on the answer grid,
 // installed from a .puz file, renamed and deleted from the options window's menu.
+#include <filesystem>
+
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +17,7 @@
 
 #include "core/game/library_files.h"
 #include "core/records/fields.h"
+#include "core/records/record_file.h"
 
 #include "ui/game_window.h"
 #include "ui_world.h"
@@ -35,6 +41,59 @@ struct Started : qm::test::UiWorld {
   }
   QAction* Menu(const char* name) {
     return shell.Window(WindowId::NewPuzzle)->findChild<QAction*>(name);
+  }
+};
+
+// A library of Alpha, Beta and Gamma, small puzzles of three people.
+void WriteAlphaBetaGamma(const std::filesystem::path& folder) {
+  qm::records::RecordFile file(folder / "Puzzles.dat", qm::records::PuzzleSetRec::kSlot,
+                               qm::records::kMaxPuzzles);
+  int n = 1;
+  for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+    qm::records::PuzzleSetRec r;
+    r.PuzzleNo = n;
+    r.PuzzleName = name;
+    r.Author = std::string("Author of ") + name;
+    r.Level = n;
+    r.NumPos = 3;
+    r.NumCatg = 1;
+    r.Categories[0] = "Name";
+    for (int p = 0; p < 3; ++p) r.Answers[p][0] = std::string(1, name[0]) + std::to_string(p);
+    QVERIFY(file.Write(n++, r.Encode()).ok);
+  }
+}
+
+// The editor open on the library puzzle at list entry `entry` (0: a new puzzle), active.
+struct InEditor : qm::test::UiWorld {
+  explicit InEditor(int entry) {
+    WriteAlphaBetaGamma(folder.path());
+    shell.Start();
+    Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText("Ivy");
+    QTest::mouseClick(Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
+    auto* set = Find<QComboBox>(WindowId::NewPuzzle, "PuzzleSet");
+    set->setCurrentIndex(entry);
+    emit set->activated(entry);
+    shell.Window(WindowId::NewPuzzle)->findChild<QAction*>("MnuCreate")->trigger();
+    editor()->activateWindow();
+    if (!QTest::qWaitForWindowActive(editor())) qWarning("the editor did not become active");
+    name()->setFocus(Qt::OtherFocusReason);
+    Settle();
+  }
+  QWidget* editor() { return shell.Window(WindowId::CreatePuzzle); }
+  QComboBox* name() { return Find<QComboBox>(WindowId::CreatePuzzle, "PuzzleName"); }
+  // Where the keyboard goes: the list of suggestions while it is up, else the focus.
+  QWidget* KeyTarget() {
+    QWidget* popup = name()->completer() ? name()->completer()->popup() : nullptr;
+    if (popup && popup->isVisible()) return popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : name()->lineEdit();
+  }
+  void TypeName(const QString& text) {
+    name()->lineEdit()->selectAll();
+    QTest::keyClick(name()->lineEdit(), Qt::Key_Delete);
+    for (const QChar c : text) QTest::keyClick(KeyTarget(), c.toLatin1());
+  }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
 };
 
@@ -210,6 +269,144 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(cell->text(), QString("Y"));
     QCOMPARE(colour(2), QColor(0xC0, 0xFF, 0xC0));
     QVERIFY(window->isVisible());
+  }
+
+  // Leaving the name box by any means with another library puzzle's name opens it, whatever
+  // its letter case and outer blanks, after the save question when there are changes.
+  void aNameTypedOpensWhenTheBoxIsLeft_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("opens");
+    for (const bool changed : {false, true}) {
+      for (const char* how : {"Tab", "Backtab", "click", "Return"}) {
+        for (const char* typed : {"alpha", "Alpha", "  GAMMA "}) {
+          QTest::addRow("%s, %s, %s", typed, how, changed ? "changed" : "unchanged")
+              << 2 << typed << how << changed << QString(typed).trimmed().toLower();
+        }
+      }
+    }
+    // From a new puzzle the first puzzle of the library opens too.
+    for (const char* how : {"Tab", "Return"}) {
+      for (const char* typed : {"Alpha", "ALPHA", "beta"}) {
+        QTest::addRow("new puzzle, %s, %s", typed, how) << 0 << typed << how << false << QString(typed).toLower();
+      }
+    }
+  }
+  void aNameTypedOpensWhenTheBoxIsLeft() {
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(bool, changed);
+    QFETCH(QString, opens);
+    InEditor w(from);
+    if (changed) {
+      auto* author = w.Find<QLineEdit>(WindowId::CreatePuzzle, "Author");
+      QTest::mouseClick(author, Qt::LeftButton);
+      QTest::keyClicks(author, "x");
+      QTest::mouseClick(w.name()->lineEdit(), Qt::LeftButton);
+      QVERIFY(w.name()->hasFocus());
+    }
+    w.messages.clear();
+    w.TypeName(typed);
+    if (how == "Tab") QTest::keyClick(w.KeyTarget(), Qt::Key_Tab);
+    if (how == "Backtab") QTest::keyClick(w.KeyTarget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    if (how == "Return") QTest::keyClick(w.KeyTarget(), Qt::Key_Return);
+    if (how == "click") QTest::mouseClick(w.Find<QLineEdit>(WindowId::CreatePuzzle, "Email"), Qt::LeftButton);
+    InEditor::Settle();
+    QCOMPARE(QString::fromStdString(w.game().editor.docName).toLower(), opens);
+    QCOMPARE(w.name()->currentText().toLower(), opens);
+    QCOMPARE(w.Find<QLineEdit>(WindowId::CreatePuzzle, "Author")->text().toLower(), "author of " + opens);
+    std::vector<std::string> asked;
+    if (changed) asked.push_back("Do you want to save this puzzle?");
+    std::vector<std::string> texts;
+    for (const auto& m : w.messages) texts.push_back(m.text);
+    QCOMPARE(texts, asked);
+  }
+
+  // While the suggestions are up, the keyboard goes to them: Tab still leaves and opens.
+  void aSuggestedNameOpensWhenTheBoxIsLeft() {
+    for (const auto key : {Qt::Key_Tab, Qt::Key_Return}) {
+      InEditor w(2);
+      w.TypeName("Gam");
+      QWidget* popup = w.name()->completer()->popup();
+      QVERIFY(popup->isVisible());
+      for (const char c : std::string("ma")) QTest::keyClick(w.KeyTarget(), c);
+      QTest::keyClick(w.KeyTarget(), key);
+      InEditor::Settle();
+      QCOMPARE(w.game().editor.docName, std::string("Gamma"));
+      QVERIFY(w.messages.empty());
+    }
+  }
+
+  // F2 and closing the window ask about a clue typed in the clue window, once.
+  void aTypedClueIsAskedAboutByF2AndByClosing() {
+    for (const bool close : {false, true}) {
+      InEditor w(2);
+      QTest::mouseClick(w.Find<QPushButton>(WindowId::CreatePuzzle, "EnterClue"), Qt::LeftButton);
+      w.Find<QScrollBar>(WindowId::EnterClues, "cscroll")->setValue(3);
+      QTest::keyClicks(w.Find<QPlainTextEdit>(WindowId::EnterClues, "Clue"), "B0 is first.");
+      w.editor()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.editor()));
+      w.answers = {qm::Answer::Yes};
+      if (close) {
+        w.editor()->close();
+      } else {
+        QTest::keyClick(w.editor(), Qt::Key_F2);
+      }
+      InEditor::Settle();
+      QCOMPARE(w.messages.size(), std::size_t(1));
+      QCOMPARE(w.messages[0].text, std::string("Do you want to save this puzzle?"));
+      qm::CluePieces pieces;
+      QVERIFY(qm::ReadCluePieces(w.game(), 2, pieces));
+      QCOMPARE(qm::records::Trim(pieces[2]), std::string("B0 is first."));
+      QCOMPARE(w.editor()->isVisible(), !close);
+    }
+  }
+
+  // Play from the editor, and back with the window's own close.
+  void aPuzzleIsPlayedFromTheEditorAndLeftBackToIt() {
+    InEditor w(2);
+    w.editor()->findChild<QAction*>("MnuPlay")->trigger();
+    auto* play = w.shell.Window(WindowId::Puzzle);
+    QVERIFY(play->isVisible());
+    QVERIFY(!w.editor()->isVisible());
+    QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue") != nullptr);
+    play->close();
+    InEditor::Settle();
+    QVERIFY(!play->isVisible());
+    QVERIFY(w.editor()->isVisible());
+    QCOMPARE(w.name()->currentText(), QString("Beta"));
+  }
+
+  // Validate again with the window open: a fresh matrix, and no crash.
+  void validatingAgainWithTheWindowOpenStartsAfresh() {
+    Started w({"Puzzles.dat", "Clues.dat", "Logic.dat"});
+    w.Choose(1);
+    w.Menu("MnuCreate")->trigger();
+    auto* validate = w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate");
+    QTest::mouseClick(validate, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.messages.size(), std::size_t(2), 10000);
+    auto* window = w.shell.Window(WindowId::ValArray);
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(validate, Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(w.messages.size(), std::size_t(4), 10000);
+    QCOMPARE(w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->text(), QString("Y"));
+    // Why: what is open, and what set a cell.
+    auto* remarks = w.Find<QLabel>(WindowId::ValArray, "Remarks");
+    QVERIFY(remarks->isVisible());
+    QVERIFY(remarks->text().startsWith("Not pinned down to a position: "));
+    QVERIFY(!w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->toolTip().isEmpty());
+    // Closed before the end: the verdict still comes.
+    QTest::mouseClick(validate, Qt::LeftButton);
+    window->close();
+    InEditor::Settle();
+    QCOMPARE(w.messages.size(), std::size_t(6));
+    QCOMPARE(w.messages.back().text, std::string("Unique solution not found"));
+    QVERIFY(!window->isVisible());
   }
 };
 

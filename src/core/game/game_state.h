@@ -173,10 +173,22 @@ struct SnippetRow {
 constexpr int kSnippetRows = 8;
 constexpr int kSetClues = 12;
 
-// The puzzle editor and its clue, introduction and clue-logic windows. The puzzle being
-// written keeps its own clues and introduction, apart from the game in play.
-struct EditorState {
-  std::string name;  // the name box
+// What of the puzzle being edited differs from the library since it was opened, saved or
+// begun, part by part.
+struct DocumentChanges {
+  bool fields = false;  // author details, size, flags, category names, answers
+  bool clues = false;
+  bool intro = false;
+  bool Any() const { return fields || clues || intro; }
+  bool operator==(const DocumentChanges&) const = default;
+};
+
+// The puzzle being edited, as one value: which library puzzle it is (its number, 0 while it
+// has none, and the name it goes by), every field the author writes, and what changed. The
+// name box may meanwhile hold another name; the side windows work on this value alone.
+struct PuzzleDocument {
+  int number = 0;
+  std::string docName;
   std::string author, email, website;
   int level = 5;
   bool random = false;
@@ -185,14 +197,19 @@ struct EditorState {
   bool ordered = true;  // the answers have a set order
   Row5 category{};      // category names, row by row
   Grid5 answers{};      // [category][position]
-  std::array<bool, 5> columnShown{true, true, true, true, true};
-  std::array<bool, 5> rowShown{true, true, true, true, true};
   std::array<std::string, kSetClues> clues{};
   std::string intro;
-  bool changed = false;    // a field changed since the last open, save or new
+  DocumentChanges changed;
+  bool operator==(const PuzzleDocument&) const = default;
+};
+
+// The puzzle editor and its clue, introduction and clue-logic windows. The puzzle being
+// written keeps its own clues and introduction, apart from the game in play.
+struct EditorState : PuzzleDocument {
+  std::string name;  // the name box, as typed
+  std::array<bool, 5> columnShown{true, true, true, true, true};
+  std::array<bool, 5> rowShown{true, true, true, true, true};
   bool nameTyped = false;  // a key was pressed in the name box since the last open or save
-  std::string prevName;    // the name when the last open finished
-  int number = 0;          // the library number of the puzzle open; 0 before its first save
   bool exportEnabled = true;
   bool nameEnabled = true;
   // A control the core wants focused ("PuzzleName", "Category_2", "ObjectA_0", ...), and a
@@ -201,11 +218,16 @@ struct EditorState {
   int focusSerial = 0;
   // The clue window.
   int clueNo = 1;
-  // The clue-logic window.
+  // The clue-logic window: the rows of one clue of the puzzle numbered logicNumber, which
+  // is where they were read from and where they go back to.
   int logicClueNo = 1;
+  int logicNumber = 0;
   bool logicSaved = true;
   std::array<SnippetRow, kSnippetRows> snippets{};
   std::vector<std::string> objectsA, objectsB;
+  bool playing = false;  // a game of the document started from the editor is in play
+  PuzzleDocument& document() { return *this; }
+  const PuzzleDocument& document() const { return *this; }
 };
 
 // The export window.

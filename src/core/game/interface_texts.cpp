@@ -42,6 +42,7 @@ const Entries kLibraryDesign = {
     {"CreatePuzzle.MnuSave", "&Save Puzzle"},
     {"CreatePuzzle.MnuDelete", "&Delete Puzzle"},
     {"CreatePuzzle.MnuExport", "&Export Puzzle"},
+    {"CreatePuzzle.MnuPlay", "&Play Puzzle"},
     {"CreatePuzzle.MnuHelp", "&Help"},
     {"EnterClues", "Quillmere - Enter Clues"},
     {"EnterClues.NameLabel", "Puzzle Name:"},

@@ -61,9 +61,44 @@ inline std::string SnippetPlaceAfterRelation(int clue, int row, const std::strin
   return SnippetPlace(clue, row) + " says \"" + relation + " " + name + "\": \"" + relation +
          "\" needs an answer after it, not a position.";
 }
+inline std::string SnippetUnknownRelation(int clue, int row, const std::string& relation) {
+  if (relation.empty()) return SnippetPlace(clue, row) + " has no relation.";
+  return SnippetPlace(clue, row) + " relates its objects by \"" + relation +
+         "\", which is not \"same as\", \"next to\" or \"before\" (letter case counts).";
+}
 inline std::string SnippetBadDistance(int clue, int row, const std::string& distance) {
   return SnippetPlace(clue, row) + " gives the distance \"" + distance +
          "\", which is not a number of positions.";
+}
+
+inline const std::string PlayNeedsSave = "Save the puzzle before playing it.";
+
+// Why a validation ended as it did, under the matrix.
+inline const std::string ValByDeduction = "deduction from the cells already known";
+inline const std::string ValByWhatIf = "a what-if trial that failed";
+inline const std::string ValFromTheStart = "the empty matrix";
+inline std::string ValYellowAgainst(const std::string& where, const std::string& by,
+                                    const std::string& held) {
+  return "Yellow cell " + where + ": " + by + " contradicts what " + held + " had set there.";
+}
+inline std::string ValYellowInCategory(const std::string& where, const std::string& by) {
+  return "Yellow cell " + where + ": " + by + " relates two answers of one category.";
+}
+inline std::string ValYellowOffTheLine(const std::string& where, const std::string& by) {
+  return "Yellow cell " + where + ": " + by + " cannot be placed in the line.";
+}
+inline std::string ValMisplaced(const std::string& who, const std::string& placed,
+                                const std::string& by, const std::string& answer) {
+  return who + " was put at " + placed + " by " + by + "; the answers put it at " + answer + ".";
+}
+inline std::string ValStillOpen(const std::string& rows) {
+  return "Not pinned down to a position: " + rows + ".";
+}
+inline std::string ValNeverUsed(const std::string& snippet) {
+  return "Never changed a cell: " + snippet + ".";
+}
+inline std::string SnippetWords(int clue, int row, const std::string& words) {
+  return "clue " + std::to_string(clue) + ", row " + std::to_string(row) + " (" + words + ")";
 }
 
 inline std::string DuplicatePuzzle(const std::string& name) {

@@ -26,6 +26,11 @@ struct ValMatrix {
 // What the validation tells the author as it goes.
 enum class ValNotice : std::uint8_t { WhatIf, Correct, Incorrect, LogicError, NotUnique };
 
+// What a step came from: a snippet (its place in the snippet table, from 0), or one of these.
+constexpr int kDeduced = -1;   // the deductions that follow from cells already known
+constexpr int kWhatIf = -2;    // a hypothesis that failed, and what follows from its opposite
+constexpr int kNoCause = -3;   // a notice, a cell put back, the grey blocks
+
 // One step of a validation: a cell takes a value, a cell turns yellow (a contradiction), every
 // cell loses its yellow (the matrix put back after a hypothesis), or a notice for the author.
 struct ValEvent {
@@ -34,6 +39,7 @@ struct ValEvent {
   ValMark mark = ValMark::Empty;
   ValNotice notice = ValNotice::WhatIf;
   int cell = 0;  // index into the cells
+  int cause = kNoCause;
   bool operator==(const ValEvent&) const = default;
 };
 
@@ -48,6 +54,9 @@ struct ValArrayState {
   std::vector<std::string> columnTexts;   // the full texts of the column objects
   std::vector<ValMark> cells;
   std::vector<bool> yellow;
+  std::vector<int> causes;             // per cell, what gave it its value (or its yellow)
+  std::vector<std::string> snippets;   // each snippet of the table as the author wrote it
+  std::vector<std::string> remarks;    // why the verdict is what it is, under the matrix
   std::vector<ValEvent> course;  // the whole validation, step by step
   std::size_t shown = 0;         // steps of the course shown so far
   int stepsPerTick = 1;

@@ -9,23 +9,10 @@ namespace qm::library {
 using records::Trim;
 
 void ClearEditor(EditorState& e) {
-  const EditorState fresh;
+  e.document() = PuzzleDocument{};
   e.name.clear();
-  e.author = e.email = e.website = "";
-  e.category = fresh.category;
-  e.answers = fresh.answers;
-  e.clues = fresh.clues;
-  e.intro.clear();
-  e.positions = 5;
-  e.categories = 5;
-  e.level = 5;
-  e.random = false;
-  e.ordered = true;
   e.exportEnabled = true;
-  e.changed = false;
   e.nameTyped = false;
-  e.prevName.clear();
-  e.number = 0;
   Layout(e);
 }
 
@@ -37,6 +24,7 @@ void Layout(EditorState& e) {
 }
 
 void LoadEditor(EditorState& e, const records::PuzzleSetRec& rec, const CluePieces& pieces) {
+  e.changed = {};
   e.clues = TrimmedClues(pieces);
   e.intro = JoinIntroduction(pieces);
   e.author = Trim(rec.Author);
@@ -57,14 +45,14 @@ void LoadEditor(EditorState& e, const records::PuzzleSetRec& rec, const CluePiec
   Layout(e);
 }
 
-std::optional<int> UnlabelledCategory(const EditorState& e) {
+std::optional<int> UnlabelledCategory(const PuzzleDocument& e) {
   for (int p = 0; p < 5; ++p)
     for (int c = 0; c < 5; ++c)
       if (!Trim(e.answers[c][p]).empty() && Trim(e.category[c]).empty()) return c;
   return std::nullopt;
 }
 
-std::vector<std::string> SaveWarnings(const EditorState& e) {
+std::vector<std::string> SaveWarnings(const PuzzleDocument& e) {
   std::vector<std::string> warnings;
   bool missing = false;
   for (int p = 0; p < e.positions && p < 5 && !missing; ++p) {
@@ -78,9 +66,9 @@ std::vector<std::string> SaveWarnings(const EditorState& e) {
   return warnings;
 }
 
-records::PuzzleSetRec RecordOf(const EditorState& e) {
+records::PuzzleSetRec RecordOf(const PuzzleDocument& e) {
   records::PuzzleSetRec r;
-  r.PuzzleName = Trim(e.name);
+  r.PuzzleName = Trim(e.docName);
   r.RandomFlag = records::FlagLetter(e.random);
   r.Reserved2 = "Y";
   r.Author = e.author;
@@ -98,7 +86,7 @@ records::PuzzleSetRec RecordOf(const EditorState& e) {
   return r;
 }
 
-CluePieces PiecesOf(const EditorState& e) { return library::PiecesOf(e.clues, e.intro); }
+CluePieces PiecesOf(const PuzzleDocument& e) { return library::PiecesOf(e.clues, e.intro); }
 
 void FillObjectLists(EditorState& e) {
   e.objectsA.clear();

@@ -13,8 +13,8 @@ namespace qm::library {
 constexpr std::size_t kNameLength = 25;
 constexpr int kMaxPuzzles = records::kMaxPuzzles;
 
-// The editor as "Create New Puzzle" leaves it: empty fields, 5 positions by 5 categories,
-// level 5, not random, answers in a set order.
+// The editor as "Create New Puzzle" leaves it: a document of no library puzzle, empty fields,
+// 5 positions by 5 categories, level 5, not random, answers in a set order.
 void ClearEditor(EditorState& e);
 
 // The answer columns of the positions and the rows of the categories in use; hidden boxes
@@ -25,16 +25,16 @@ void Layout(EditorState& e);
 void LoadEditor(EditorState& e, const records::PuzzleSetRec& rec, const CluePieces& pieces);
 
 // The first category (column by column, row by row) with an answer but no name.
-std::optional<int> UnlabelledCategory(const EditorState& e);
+std::optional<int> UnlabelledCategory(const PuzzleDocument& e);
 
 // What a save warns about: an answer missing in a named category in use, no first category.
-std::vector<std::string> SaveWarnings(const EditorState& e);
+std::vector<std::string> SaveWarnings(const PuzzleDocument& e);
 
-// The editor's puzzle as its library record (every box, hidden ones included).
-records::PuzzleSetRec RecordOf(const EditorState& e);
+// The puzzle as its library record under its own name (every box, hidden ones included).
+records::PuzzleSetRec RecordOf(const PuzzleDocument& e);
 
 // The editor's clues and introduction as the library's sixteen pieces.
-CluePieces PiecesOf(const EditorState& e);
+CluePieces PiecesOf(const PuzzleDocument& e);
 
 // The objects the clue-logic rows offer: positions (with a set order) and the answers of each
 // category in use, for the second object; the first object offers the answers alone, without

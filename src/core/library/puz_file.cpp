@@ -20,8 +20,6 @@ Bytes Slot(const std::string& bytes, int record) {
   return slot;
 }
 
-bool IsFlag(const std::string& letter) { return letter == "Y" || letter == "N"; }
-
 }  // namespace
 
 std::string PuzBytes(records::PuzzleSetRec puzzle, const CluePieces& pieces, int number) {
@@ -39,15 +37,18 @@ std::string PuzBytes(records::PuzzleSetRec puzzle, const CluePieces& pieces, int
 
 std::optional<PuzFile> ReadPuz(const std::string& bytes) {
   const std::size_t shortest = (kPuzRecords - 1) * kPuzSlot + records::ClueRec::kSize;
-  if (bytes.size() < shortest || bytes.size() > kPuzRecords * kPuzSlot) return std::nullopt;
+  // Bytes past the last clue piece are no part of the puzzle, as in any record file.
+  if (bytes.size() < shortest) return std::nullopt;
   PuzFile file;
   file.puzzle = records::PuzzleSetRec::Decode(Slot(bytes, 1));
   const auto& p = file.puzzle;
   if (records::Trim(p.PuzzleName).empty() || p.PuzzleName.find('\0') != std::string::npos) {
     return std::nullopt;
   }
+  // The flags are read as the library reads them: "Y" shuffles and anything else keeps the
+  // order; "N" has no positions and anything else has.
   if (p.NumPos < 3 || p.NumPos > 5 || p.NumCatg < 1 || p.NumCatg > 5 || p.Level < 1 ||
-      p.Level > 10 || !IsFlag(p.RandomFlag) || !IsFlag(p.OrderFlag)) {
+      p.Level > 10) {
     return std::nullopt;
   }
   for (int k = 0; k < kCluePieces; ++k) {

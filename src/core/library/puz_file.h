@@ -10,6 +10,8 @@ namespace qm::library {
 
 constexpr std::size_t kPuzSlot = records::PuzzleSetRec::kSlot;
 constexpr int kPuzRecords = 1 + kCluePieces;
+// The most of a file that is read: the puzzle and room for whatever another program added.
+constexpr std::size_t kPuzReadLimit = std::size_t{1} << 20;
 
 struct PuzFile {
   records::PuzzleSetRec puzzle;
@@ -19,8 +21,9 @@ struct PuzFile {
 // The file's bytes for a puzzle with number `number` in the exporting library.
 std::string PuzBytes(records::PuzzleSetRec puzzle, const CluePieces& pieces, int number);
 
-// The puzzle in a file's bytes, or nothing for a file that is not one: too short or too long,
-// or a first record no editor writes (no name, a size, level or flag out of range).
+// The puzzle in a file's bytes, or nothing for a file that is not one: too short, or a first
+// record no editor writes (no name, a size or level out of range). Bytes after the 17th
+// record are ignored.
 std::optional<PuzFile> ReadPuz(const std::string& bytes);
 
 }  // namespace qm::library

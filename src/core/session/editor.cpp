@@ -23,29 +23,29 @@ void Focus(Game& g, const std::string& control) {
   ++g.editor.focusSerial;
 }
 
-void Changed(Game& g) { g.editor.changed = true; }
+void Changed(Game& g) { g.editor.changed.fields = true; }
 
-// The library number of the puzzle named in the name box; 0 while it is not in the library.
-int NamedNumber(const Game& g) {
-  const auto i = library::FindName(g.SetNames, g.editor.name);
-  return i ? g.SetRecNos[*i] : 0;
+// The list position of the document's puzzle; none while it is not in the library.
+std::optional<int> DocumentIndex(const Game& g) {
+  if (g.editor.number <= 0) return std::nullopt;
+  return library::FindNumber(g.SetRecNos, g.editor.number);
 }
 
-bool RefuseLongName(Game& g) {
-  if (Trim(g.editor.name).size() <= library::kNameLength) return false;
+bool RefuseLongName(Game& g, const std::string& name) {
+  if (Trim(name).size() <= library::kNameLength) return false;
   Say(g, text::PuzzleNameTooLong, Icon::Exclamation);
   Focus(g, "PuzzleName");
   return true;
 }
 
-bool RefuseNoName(Game& g, const std::string& message) {
-  if (!Trim(g.editor.name).empty()) return false;
+bool RefuseNoName(Game& g, const std::string& name, const std::string& message) {
+  if (!Trim(name).empty()) return false;
   Say(g, message, Icon::Exclamation);
   Focus(g, "PuzzleName");
   return true;
 }
 
-// The puzzle at list position i into the editor.
+// The puzzle at list position i becomes the document.
 void LoadFromLibrary(Game& g, int i) {
   const int number = g.SetRecNos[i];
   records::PuzzleSetRec rec;
@@ -53,122 +53,16 @@ void LoadFromLibrary(Game& g, int i) {
   if (!ReadPuzzle(g, number, rec) || !ReadCluePieces(g, number, pieces)) return;
   library::LoadEditor(g.editor, rec, pieces);
   g.editor.number = number;
-  g.editor.name = g.SetNames[i];
+  g.editor.docName = g.SetNames[i];
 }
 
-// The changes of the puzzle that was open, saved under its own name before another opens.
-void SaveUnderPreviousName(Game& g) {
+// The document into the library under its own name and number (a new number the first
+// time); the name box plays no part.
+bool SaveDocument(Game& g) {
   EditorState& e = g.editor;
-  const std::string typed = e.name;
-  const bool wasTyped = e.nameTyped;
-  e.name = e.prevName;
-  e.nameTyped = false;
-  EditorSave(g);
-  e.name = typed;
-  e.nameTyped = wasTyped;
-}
-
-// The logic window asks before its unsaved rows are dropped.
-void SnippetQuestion(Game& g) {
-  if (g.editor.logicSaved) return;
-  if (Say(g, text::SaveSnippetsQuestion, Icon::Question, Buttons::YesNo) == Answer::Yes) {
-    LogicSave(g);
-  } else {
-    g.editor.logicSaved = true;
+  if (RefuseNoName(g, e.docName, text::NoPuzzleNameToSave) || RefuseLongName(g, e.docName)) {
+    return false;
   }
-}
-
-// Shows clue c's snippets in the logic window (blank rows for a puzzle not yet saved).
-void LoadClue(Game& g, int clue) {
-  SnippetQuestion(g);
-  EditorState& e = g.editor;
-  e.logicClueNo = clue;
-  e.snippets = {};
-  const int number = NamedNumber(g);
-  records::LogicRec rec;
-  if (number > 0 && ReadLogic(g, number, clue, rec)) e.snippets = library::RowsOf(rec);
-  e.clueNo = clue;
-  e.logicSaved = true;
-}
-
-void HideEditorWindows(Game& g) {
-  if (IsVisible(g, WindowId::EnterLogic)) SnippetQuestion(g);
-  for (WindowId w : {WindowId::EnterIntro, WindowId::EnterClues, WindowId::EnterLogic,
-                     WindowId::CreatePuzzle}) {
-    ShowWindow(g, w, false);
-  }
-}
-
-}  // namespace
-
-void OpenEditor(Game& g) {
-  EditorNew(g);
-  g.editor.exportEnabled = true;
-  g.editor.nameEnabled = true;
-  const int index = g.options.puzzleSet - 1;
-  if (index >= 0 && index < SetCount(g)) {
-    g.editor.name = g.SetNames[index];
-    EditorOpen(g);
-  }
-  ShowWindow(g, WindowId::CreatePuzzle, true);
-  ShowWindow(g, WindowId::NewPuzzle, false);
-  Focus(g, "PuzzleName");
-}
-
-void EditorNew(Game& g) {
-  library::ClearEditor(g.editor);
-  g.editor.clueNo = 1;
-  ShowWindow(g, WindowId::EnterIntro, false);
-}
-
-void EditorNameTyped(Game& g, const std::string& text) {
-  g.editor.name = text;
-  g.editor.nameTyped = true;
-}
-
-void EditorNameChosen(Game& g, int index) {
-  if (index < 0 || index >= SetCount(g)) return;
-  g.editor.name = g.SetNames[index];
-  EditorOpen(g);
-}
-
-void EditorNameLeft(Game& g) { EditorOpen(g); }
-
-void EditorOpen(Game& g) {
-  EditorState& e = g.editor;
-  if (Trim(e.name).empty() || e.name == e.prevName) return;
-  if (e.changed) {
-    if (Say(g, text::SavePuzzleQuestion, Icon::Question, Buttons::YesNo, text::MsgText[26]) ==
-        Answer::Yes) {
-      SaveUnderPreviousName(g);
-    }
-    e.changed = false;
-  }
-  if (RefuseLongName(g)) return;
-  const bool openInLibrary = library::FindNumber(g.SetRecNos, e.number).has_value();
-  if (const auto i = library::FindName(g.SetNames, e.name)) {
-    LoadFromLibrary(g, *i);
-  } else if (e.nameTyped && !e.prevName.empty() && openInLibrary) {
-    // A new name typed over a library puzzle: a new puzzle, or the old one renamed.
-    if (Say(g, text::CreateOrRename, Icon::Question, Buttons::YesNo, text::CreateOrRenameTitle) ==
-        Answer::Yes) {
-      e.nameTyped = false;
-      EditorSave(g);
-    } else {
-      RenameLibraryPuzzle(g, *library::FindNumber(g.SetRecNos, e.number), Trim(e.name));
-    }
-  } else {
-    // Nothing to load: the contents stay and become a new puzzle when saved.
-    e.number = 0;
-  }
-  e.prevName = e.name;
-  e.changed = false;
-  e.nameTyped = false;
-}
-
-bool EditorSave(Game& g) {
-  EditorState& e = g.editor;
-  if (RefuseNoName(g, text::NoPuzzleNameToSave) || RefuseLongName(g)) return false;
   if (const auto c = library::UnlabelledCategory(e)) {
     Say(g, text::LabelTheCategory, Icon::Exclamation);
     Focus(g, "Category_" + std::to_string(*c));
@@ -177,14 +71,13 @@ bool EditorSave(Game& g) {
   if (!IsVisible(g, WindowId::EnterClues) || !IsVisible(g, WindowId::EnterIntro)) {
     for (const std::string& warning : library::SaveWarnings(e)) Say(g, warning, Icon::Exclamation);
   }
-  e.changed = false;
-  if (e.nameTyped) EditorOpen(g);
-
-  const std::string name = Trim(e.name);
+  const std::string name = Trim(e.docName);
   int number = 0;
   bool added = false;
-  if (const auto i = library::FindName(g.SetNames, name)) {
+  if (const auto i = DocumentIndex(g)) {
     number = g.SetRecNos[*i];
+  } else if (const auto same = library::FindName(g.SetNames, name)) {
+    number = g.SetRecNos[*same];
   } else {
     if (SetCount(g) >= library::kMaxPuzzles) {
       Say(g, text::TooManyPuzzles, Icon::Information);
@@ -203,41 +96,212 @@ bool EditorSave(Game& g) {
     return false;
   }
   g.NextSetRec = library::NextNumber(g.SetRecNos);
-  e.changed = false;
-  // The editor now knows the puzzle it holds: a rename from the name box renames this one.
   e.number = number;
-  e.prevName = e.name;
+  e.changed = {};
   return true;
 }
 
+// The logic window asks before its unsaved rows are dropped. False when the author wanted
+// them saved and the save was refused: the rows stay, and so does whatever was to follow.
+bool SnippetQuestion(Game& g) {
+  if (g.editor.logicSaved) return true;
+  if (Say(g, text::SaveSnippetsQuestion, Icon::Question, Buttons::YesNo) == Answer::Yes) {
+    return LogicSave(g);
+  }
+  g.editor.logicSaved = true;
+  return true;
+}
+
+// Clue c's rows of the document's puzzle into the logic window (blank for a puzzle without
+// its number yet).
+void ReadRows(Game& g, int clue) {
+  EditorState& e = g.editor;
+  e.logicClueNo = clue;
+  e.logicNumber = e.number;
+  e.snippets = {};
+  records::LogicRec rec;
+  if (e.number > 0 && ReadLogic(g, e.number, clue, rec)) e.snippets = library::RowsOf(rec);
+  e.clueNo = clue;
+  e.logicSaved = true;
+}
+
+// Shows clue c's snippets in the logic window, after the question about the rows shown.
+bool LoadClue(Game& g, int clue) {
+  if (!SnippetQuestion(g)) return false;
+  ReadRows(g, clue);
+  return true;
+}
+
+// The document is about to give way to another: unsaved rows and unsaved changes are offered
+// for saving, each once. False when a save was refused, and the author stays with it.
+bool LeaveDocument(Game& g) {
+  if (!SnippetQuestion(g)) return false;
+  if (!g.editor.changed.Any()) return true;
+  if (Say(g, text::SavePuzzleQuestion, Icon::Question, Buttons::YesNo, text::MsgText[26]) !=
+      Answer::Yes) {
+    return true;
+  }
+  return SaveDocument(g);
+}
+
+// Another document is in the editor: the logic window follows it to its rows, or closes
+// when it has none yet.
+void FollowDocument(Game& g) {
+  EditorState& e = g.editor;
+  e.nameTyped = false;
+  if (!IsVisible(g, WindowId::EnterLogic) || e.logicNumber == e.number) return;
+  if (e.number > 0) {
+    library::FillObjectLists(e);
+    ReadRows(g, e.logicClueNo);
+  } else {
+    e.logicSaved = true;
+    ShowWindow(g, WindowId::EnterLogic, false);
+  }
+}
+
+// The editor empty, with the windows that show a puzzle's texts closed or emptied.
+void ClearDocument(Game& g) {
+  library::ClearEditor(g.editor);
+  g.editor.clueNo = 1;
+  ShowWindow(g, WindowId::EnterIntro, false);
+  FollowDocument(g);
+}
+
+void HideEditorWindows(Game& g) {
+  for (WindowId w : {WindowId::EnterIntro, WindowId::EnterClues, WindowId::EnterLogic,
+                     WindowId::CreatePuzzle}) {
+    ShowWindow(g, w, false);
+  }
+}
+
+// The same library name, whatever its letter case and outer blanks.
+bool SameName(const std::string& a, const std::string& b) {
+  return library::NameKey(a) == library::NameKey(b);
+}
+
+}  // namespace
+
+void OpenEditor(Game& g) {
+  ClearDocument(g);
+  g.editor.exportEnabled = true;
+  g.editor.nameEnabled = true;
+  const int index = g.options.puzzleSet - 1;
+  if (index >= 0 && index < SetCount(g)) {
+    g.editor.name = g.SetNames[index];
+    EditorOpen(g);
+  }
+  ShowWindow(g, WindowId::CreatePuzzle, true);
+  ShowWindow(g, WindowId::NewPuzzle, false);
+  Focus(g, "PuzzleName");
+}
+
+void EditorNew(Game& g) {
+  if (!LeaveDocument(g)) return;
+  ClearDocument(g);
+}
+
+void EditorNameTyped(Game& g, const std::string& text) {
+  g.editor.name = text;
+  g.editor.nameTyped = true;
+}
+
+void EditorNameChosen(Game& g, int index) {
+  if (index < 0 || index >= SetCount(g)) return;
+  g.editor.name = g.SetNames[index];
+  EditorOpen(g);
+}
+
+void EditorNameLeft(Game& g) { EditorOpen(g); }
+
+bool EditorOpen(Game& g) {
+  EditorState& e = g.editor;
+  const std::string typed = e.name;
+  if (Trim(typed).empty() || typed == e.docName) {
+    e.nameTyped = false;
+    return true;
+  }
+  const auto found = library::FindName(g.SetNames, typed);
+  const auto open = DocumentIndex(g);
+  // The document's own name in other letters: there is nothing else to open.
+  if ((found && found == open) || (!found && !e.docName.empty() && SameName(typed, e.docName))) {
+    e.name = e.docName;
+    e.nameTyped = false;
+    return true;
+  }
+  if (RefuseLongName(g, typed)) return false;
+  if (found) {
+    if (!LeaveDocument(g)) {
+      e.name = e.docName;
+      return false;
+    }
+    LoadFromLibrary(g, *found);
+    e.name = e.docName;
+  } else if (e.nameTyped && open && !e.docName.empty()) {
+    // A new name typed over a library puzzle: a new puzzle, or the old one renamed.
+    if (Say(g, text::CreateOrRename, Icon::Question, Buttons::YesNo, text::CreateOrRenameTitle) ==
+        Answer::Yes) {
+      // The rows shown belong to the puzzle left behind.
+      if (!SnippetQuestion(g)) {
+        e.name = e.docName;
+        return false;
+      }
+      e.number = 0;
+      e.docName = typed;
+      SaveDocument(g);
+    } else if (RenameLibraryPuzzle(g, *open, Trim(typed))) {
+      e.docName = typed;
+    }
+  } else {
+    // Nothing to load: the contents stay and become a new puzzle when saved.
+    e.number = 0;
+    e.docName = typed;
+  }
+  FollowDocument(g);
+  return true;
+}
+
+bool EditorSave(Game& g) {
+  EditorState& e = g.editor;
+  if (RefuseNoName(g, e.name, text::NoPuzzleNameToSave)) return false;
+  // A name typed and not yet left is taken up first, with its questions, as leaving the box
+  // would have done.
+  if ((e.nameTyped || e.name != e.docName) && !EditorOpen(g)) return false;
+  return SaveDocument(g);
+}
+
+bool EditorOfferToSave(Game& g) { return LeaveDocument(g); }
+
 void EditorExit(Game& g) {
   EditorState& e = g.editor;
+  if (e.nameTyped && !EditorOpen(g)) return;
+  const bool ask = e.changed.Any();
+  if (!LeaveDocument(g)) return;
   int select = g.options.puzzleSet;
-  if (!Trim(e.name).empty() && (e.nameTyped || e.changed) &&
-      Say(g, text::SavePuzzleQuestion, Icon::Question, Buttons::YesNo, text::MsgText[26]) ==
-          Answer::Yes) {
-    if (!EditorSave(g)) return;
-    if (const auto i = library::FindName(g.SetNames, e.name)) select = *i + 1;
-  } else {
-    EditorNew(g);
+  if (ask && !e.changed.Any()) {
+    if (const auto i = DocumentIndex(g)) select = *i + 1;
   }
+  ClearDocument(g);
   HideEditorWindows(g);
   ShowWindow(g, WindowId::NewPuzzle, true);
   // The chosen puzzle is read again: the editor may have changed it.
-  if (select > 0) ChoosePuzzleSet(g, select);
+  if (select > 0 && select <= SetCount(g)) ChoosePuzzleSet(g, select);
 }
 
 void EditorDelete(Game& g) {
-  const int number = DeleteLibraryPuzzle(g, g.editor.name);
-  if (number != 0 && number == g.editor.number) {
-    g.editor.number = 0;
-    g.editor.prevName.clear();
+  EditorState& e = g.editor;
+  const int number = DeleteLibraryPuzzle(g, e.name);
+  if (number != 0 && number == e.number) {
+    // Its rows were blanked with it; the contents stay as a puzzle not yet saved.
+    e.logicSaved = true;
+    e.number = 0;
+    e.docName.clear();
+    FollowDocument(g);
   }
 }
 
 void EditorExport(Game& g) {
   if (!EditorSave(g)) return;
-  g.exportWin.filename = Trim(g.editor.name);
+  g.exportWin.filename = Trim(g.editor.docName);
   ShowWindow(g, WindowId::ExportPuzzle, true);
 }
 
@@ -291,25 +355,33 @@ void EditorChooseCategories(Game& g, int categories) {
 void EditorSizeLeft(Game& g) { Changed(g); }
 
 void EditorEnterClues(Game& g) {
-  if (RefuseNoName(g, text::NoPuzzleName)) return;
+  if (RefuseNoName(g, g.editor.name, text::NoPuzzleName)) return;
+  if (g.editor.nameTyped && !EditorOpen(g)) return;
   CluesChooseNumber(g, 1);
   ShowWindow(g, WindowId::EnterClues, true);
 }
 
 void EditorEnterIntro(Game& g) {
-  if (RefuseNoName(g, text::NoPuzzleName)) return;
+  if (RefuseNoName(g, g.editor.name, text::NoPuzzleName)) return;
+  if (g.editor.nameTyped && !EditorOpen(g)) return;
   ShowWindow(g, WindowId::EnterIntro, true);
 }
 
 void CluesChooseNumber(Game& g, int number) {
   number = std::clamp(number, 1, kSetClues);
+  // Both windows show the same clue; rows that could not be saved keep both where they are.
+  if (IsVisible(g, WindowId::EnterLogic) && g.editor.logicClueNo != number && !LoadClue(g, number)) {
+    return;
+  }
   g.editor.clueNo = number;
-  // Both windows show the same clue.
-  if (IsVisible(g, WindowId::EnterLogic) && g.editor.logicClueNo != number) LoadClue(g, number);
 }
 
 void CluesSetText(Game& g, const std::string& text) {
-  g.editor.clues[g.editor.clueNo - 1] = text.substr(0, 300);
+  std::string& clue = g.editor.clues[g.editor.clueNo - 1];
+  const std::string kept = text.substr(0, 300);
+  if (clue == kept) return;
+  clue = kept;
+  g.editor.changed.clues = true;
 }
 
 void CluesExit(Game& g) {
@@ -318,16 +390,21 @@ void CluesExit(Game& g) {
 }
 
 void CluesEnterLogic(Game& g) {
-  if (NamedNumber(g) == 0) {
+  if (!DocumentIndex(g)) {
     Say(g, text::LogicNeedsNumber, Icon::Exclamation);
     return;
   }
+  if (!LoadClue(g, g.editor.clueNo)) return;
   library::FillObjectLists(g.editor);
-  LoadClue(g, g.editor.clueNo);
   ShowWindow(g, WindowId::EnterLogic, true);
 }
 
-void IntroSetText(Game& g, const std::string& text) { g.editor.intro = text.substr(0, 1200); }
+void IntroSetText(Game& g, const std::string& text) {
+  const std::string kept = text.substr(0, 1200);
+  if (g.editor.intro == kept) return;
+  g.editor.intro = kept;
+  g.editor.changed.intro = true;
+}
 
 void IntroClose(Game& g) {
   ShowWindow(g, WindowId::EnterIntro, false);
@@ -351,9 +428,9 @@ void LogicNumberKey(Game& g) {
 
 bool LogicSave(Game& g) {
   EditorState& e = g.editor;
-  e.logicSaved = true;
-  const int number = NamedNumber(g);
-  if (number == 0) {
+  // The rows go back to the puzzle they were read from, whatever the editor holds now.
+  const int number = e.logicNumber;
+  if (number <= 0 || !library::FindNumber(g.SetRecNos, number)) {
     Say(g, text::LogicNeedsNumber, Icon::Exclamation);
     return false;
   }
@@ -366,16 +443,21 @@ bool LogicSave(Game& g) {
   }
   records::LogicRec rec;
   if (!ReadLogic(g, number, e.logicClueNo, rec)) return false;
-  return WriteLogic(g, number, e.logicClueNo, library::WithRows(rec, e.snippets));
+  if (!WriteLogic(g, number, e.logicClueNo, library::WithRows(rec, e.snippets))) return false;
+  e.logicSaved = true;
+  return true;
 }
 
 void LogicExit(Game& g) {
-  SnippetQuestion(g);
+  if (!SnippetQuestion(g)) return;
   ShowWindow(g, WindowId::EnterLogic, false);
 }
 
-int EditorPuzzleNumber(const Game& g) { return NamedNumber(g); }
+int EditorPuzzleNumber(const Game& g) {
+  const auto i = DocumentIndex(g);
+  return i ? g.SetRecNos[*i] : 0;
+}
 
-void AskToSaveSnippets(Game& g) { SnippetQuestion(g); }
+bool AskToSaveSnippets(Game& g) { return SnippetQuestion(g); }
 
 }  // namespace qm::session

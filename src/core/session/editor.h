@@ -16,10 +16,16 @@ void EditorNew(Game& g);
 void EditorNameTyped(Game& g, const std::string& text);
 void EditorNameChosen(Game& g, int index);
 void EditorNameLeft(Game& g);
-// Opens the puzzle named in the name box, with its questions.
-void EditorOpen(Game& g);
-// Saves the editor's puzzle into the library; returns whether it was saved.
+// Takes up the name in the name box, with its questions: another library puzzle opens, a new
+// name names the document (or, over a library puzzle, makes a new one or renames it). False
+// when the author stays where they were (a save refused, a name too long).
+bool EditorOpen(Game& g);
+// Saves the document into the library, after taking up a name typed in the name box; returns
+// whether it was saved.
 bool EditorSave(Game& g);
+// Before the document is left: unsaved snippet rows and unsaved changes are offered for
+// saving, once each. False when a save was refused and the author stays with it.
+bool EditorOfferToSave(Game& g);
 // The Exit button or closing the editor.
 void EditorExit(Game& g);
 void EditorDelete(Game& g);
@@ -63,10 +69,10 @@ void LogicNumberKey(Game& g);
 bool LogicSave(Game& g);
 void LogicExit(Game& g);
 
-// The library number of the puzzle named in the name box; 0 while it is not in the library.
+// The library number of the document; 0 while it is not in the library.
 int EditorPuzzleNumber(const Game& g);
 // Before the stored snippets are read elsewhere: unsaved rows of the logic window are offered
-// for saving.
-void AskToSaveSnippets(Game& g);
+// for saving. False when the author wanted them saved and they could not be.
+bool AskToSaveSnippets(Game& g);
 
 }  // namespace qm::session

@@ -103,12 +103,12 @@ void ImportPuzzle(Game& g) {
     return;
   }
   const std::uintmax_t size = fs::file_size(path, ec);
-  if (!ec && size > library::kPuzRecords * library::kPuzSlot) {
+  if (!ec && size > library::kPuzReadLimit) {
     Say(g, text::PuzzleFormatInvalid, Icon::Stop);
     return;
   }
   std::string bytes;
-  const auto read = records::ReadWholeFile(path, library::kPuzRecords * library::kPuzSlot, bytes);
+  const auto read = records::ReadWholeFile(path, library::kPuzReadLimit, bytes);
   if (!read.ok) {
     if (OnDiskette(g, im.folder)) {
       Say(g, text::MsgText[20], Icon::Stop);

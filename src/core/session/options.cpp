@@ -7,6 +7,7 @@
 #include "core/generator/set_play.h"
 #include "core/library/clue_texts.h"
 #include "core/records/fields.h"
+#include "core/session/editor_play.h"
 #include "core/session/new_game.h"
 
 namespace qm::session {
@@ -117,6 +118,10 @@ void OptionsGenerate(Game& g) {
   Generate(g);
 }
 
-void ExitGame(Game& g) { g.ui.Quit(); }
+void ExitGame(Game& g) {
+  // A game the editor started returns to the editor rather than ending the program.
+  if (ReturnToEditor(g)) return;
+  g.ui.Quit();
+}
 
 }  // namespace qm::session

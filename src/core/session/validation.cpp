@@ -6,6 +6,7 @@
 #include "core/game/library_texts.h"
 #include "core/library/editor.h"
 #include "core/session/editor.h"
+#include "core/validation/explain.h"
 #include "core/validation/matrix.h"
 #include "core/validation/snippets.h"
 #include "core/validation/solver.h"
@@ -41,6 +42,7 @@ void OpenWindow(Game& g, const ValMatrix& m, const std::vector<std::string>& obj
   v.columnTexts = objects;
   v.cells = m.cells;
   v.yellow.assign(m.cells.size(), false);
+  v.causes.assign(m.cells.size(), kNoCause);
   ShowWindow(g, WindowId::ValArray, true);
 }
 
@@ -50,6 +52,7 @@ void Apply(ValArrayState& v, const ValEvent& e) {
     case ValEvent::Kind::Set:
       v.cells[cell] = e.mark;
       v.yellow[cell] = false;
+      v.causes[cell] = e.cause;
       break;
     case ValEvent::Kind::Contradiction: v.yellow[cell] = true; break;
     case ValEvent::Kind::Recolour: v.yellow.assign(v.yellow.size(), false); break;
@@ -60,7 +63,7 @@ void Apply(ValArrayState& v, const ValEvent& e) {
 }  // namespace
 
 void Validate(Game& g) {
-  AskToSaveSnippets(g);
+  if (!AskToSaveSnippets(g)) return;
   library::FillObjectLists(g.editor);
   const std::vector<std::string> objects = g.editor.objectsB;
   const int positions = g.editor.positions;
@@ -89,27 +92,40 @@ void Validate(Game& g) {
   }
 
   ValArrayState& v = g.valArray;
-  validation::Validate(m, reading.table, [&v](const ValEvent& e) { v.course.push_back(e); });
+  for (const validation::Snippet& s : reading.table) v.snippets.push_back(validation::Describe(clues, s));
+  const ValMatrix start = m;
+  const validation::Outcome outcome =
+      validation::Validate(m, reading.table, [&v](const ValEvent& e) { v.course.push_back(e); });
+  v.remarks = validation::Explain(start, v.course, outcome, v.snippets, objects);
   v.stepsPerTick = static_cast<int>(std::max<std::size_t>(
       1, (v.course.size() + kTicksPerCourse - 1) / kTicksPerCourse));
   v.playing = true;
 }
 
+namespace {
+
+// Shows the next step; true when it was a notice, which is told at once.
+bool ShowStep(Game& g) {
+  ValArrayState& v = g.valArray;
+  if (v.shown >= v.course.size()) {
+    v.playing = false;
+    return false;
+  }
+  const ValEvent e = v.course[v.shown++];
+  Apply(v, e);
+  if (v.shown == v.course.size()) v.playing = false;
+  if (e.kind != ValEvent::Kind::Notice) return false;
+  // The matrix is shown as it stood when the notice came.
+  Say(g, NoticeText(e.notice));
+  return true;
+}
+
+}  // namespace
+
 void ValArrayTick(Game& g) {
   ValArrayState& v = g.valArray;
   for (int n = 0; n < v.stepsPerTick && v.playing; ++n) {
-    if (v.shown >= v.course.size()) {
-      v.playing = false;
-      break;
-    }
-    const ValEvent e = v.course[v.shown++];
-    Apply(v, e);
-    if (v.shown == v.course.size()) v.playing = false;
-    if (e.kind == ValEvent::Kind::Notice) {
-      // The matrix is shown as it stood when the notice came.
-      Say(g, NoticeText(e.notice));
-      break;
-    }
+    if (ShowStep(g)) break;
   }
 }
 
@@ -122,12 +138,26 @@ void ValArraySetCell(Game& g, int cell, const std::string& text) {
   if (text == "X" || text == "x") mark = ValMark::X;
   v.cells[static_cast<std::size_t>(cell)] = mark;
   v.yellow[static_cast<std::size_t>(cell)] = false;
+  v.causes[static_cast<std::size_t>(cell)] = kNoCause;
+}
+
+std::string ValCellNote(const Game& g, int cell) {
+  const ValArrayState& v = g.valArray;
+  if (cell < 0 || cell >= static_cast<int>(v.cells.size()) || v.columns <= 0) return "";
+  const auto at = static_cast<std::size_t>(cell);
+  if (v.cells[at] == ValMark::Empty || v.cells[at] == ValMark::X || v.causes[at] == kNoCause) return "";
+  const int row = cell / v.columns, column = cell % v.columns;
+  return v.rowLabels[static_cast<std::size_t>(row)] + " / " + v.columnTexts[static_cast<std::size_t>(column)] +
+         ": " + validation::CauseText(v.causes[at], v.snippets);
 }
 
 void ValArrayClose(Game& g) {
-  g.valArray.playing = false;
-  g.valArray.course.clear();
-  g.valArray.shown = 0;
+  ValArrayState& v = g.valArray;
+  // The verdict is the point of a validation: closing early skips the showing, not the
+  // notices still due.
+  while (v.playing) ShowStep(g);
+  v.course.clear();
+  v.shown = 0;
   ShowWindow(g, WindowId::ValArray, false);
 }
 

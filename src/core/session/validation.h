@@ -13,7 +13,9 @@ void Validate(Game& g);
 void ValArrayTick(Game& g);
 // The author typed into cell n (0-based): "Y", "N" or "X" set it, anything else clears it.
 void ValArraySetCell(Game& g, int cell, const std::string& text);
-// The window closed: the steps not yet shown are dropped.
+// Why cell n (0-based) holds its value, for the author: empty for cells nothing set.
+std::string ValCellNote(const Game& g, int cell);
+// The window closed: the rest of the showing is skipped, the notices still due are told.
 void ValArrayClose(Game& g);
 
 }  // namespace qm::session

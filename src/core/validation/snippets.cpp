@@ -51,6 +51,7 @@ std::string Place(const records::LogicRec& rec, int r, const std::vector<std::st
   if (b == 0) return text::SnippetUnknownObject(clue, row, second);
   if (a <= positions) return text::SnippetFirstObjectPlace(clue, row, first);
   s.kind = RelationOf(relation);
+  if (s.kind == Relation::None) return text::SnippetUnknownRelation(clue, row, relation);
   // Order and neighbourhood are read off the second object's row, which a position lacks.
   if ((s.kind == Relation::Before || s.kind == Relation::NextTo) && b <= positions) {
     return text::SnippetPlaceAfterRelation(clue, row, relation, second);
@@ -83,6 +84,16 @@ SnippetReading ReadSnippets(const std::array<records::LogicRec, kSetClues>& clue
     }
   }
   return out;
+}
+
+std::string Describe(const std::array<records::LogicRec, kSetClues>& clues, const Snippet& s) {
+  if (s.clue < 1 || s.clue > kSetClues || s.row < 1 || s.row > kSnippetRows) return "";
+  const records::LogicRec& rec = clues[static_cast<std::size_t>(s.clue - 1)];
+  const int r = s.row - 1;
+  std::string words = Trim(rec.ObjectA[r]) + " " + Trim(rec.Isnot[r]);
+  if (!Trim(rec.Apart[r]).empty()) words += " " + Trim(rec.Apart[r]);
+  words += " " + Trim(rec.Logic[r]) + " " + Trim(rec.ObjectB[r]);
+  return text::SnippetWords(s.clue, s.row, words);
 }
 
 }  // namespace qm::validation

@@ -38,4 +38,7 @@ struct SnippetReading {
 SnippetReading ReadSnippets(const std::array<records::LogicRec, kSetClues>& clues,
                             const std::vector<std::string>& objects, int positions);
 
+// A snippet as the author wrote it, with its place: clue 2, row 1 (CORA is next to DAN).
+std::string Describe(const std::array<records::LogicRec, kSetClues>& clues, const Snippet& s);
+
 }  // namespace qm::validation

@@ -15,7 +15,8 @@ enum class Flag { N, Y, B };
 class Solver {
  public:
   Solver(ValMatrix& m, SnippetTable& table, const Observer& observe)
-      : m_(m), table_(table), observe_(observe), P(m.P), R(m.R), C(m.C) {}
+      : m_(m), table_(table), observe_(observe), P(m.P), R(m.R), C(m.C),
+        causeOf_(m.cells.size(), kNoCause) {}
 
   Outcome Run() {
     if (!AbsolutePass() || !Solve()) return Finish(Outcome::LogicError);
@@ -28,19 +29,24 @@ class Solver {
 
   M At(int r, int c) const { return m_.At(r, c); }
 
-  void Emit(ValEvent::Kind kind, int cell, M mark = M::Empty, ValNotice notice = {}) {
-    if (observe_) observe_(ValEvent{kind, mark, notice, cell});
+  void Emit(ValEvent::Kind kind, int cell, M mark = M::Empty, ValNotice notice = {},
+            int cause = kNoCause) {
+    if (observe_) observe_(ValEvent{kind, mark, notice, cell, cause});
   }
 
   void Set(int r, int c, M v) {
     if (m_.At(r, c) == v) return;
     m_.At(r, c) = v;
-    Emit(ValEvent::Kind::Set, m_.Index(r, c), v);
+    causeOf_[static_cast<std::size_t>(m_.Index(r, c))] = cause_;
+    Emit(ValEvent::Kind::Set, m_.Index(r, c), v, {}, cause_);
   }
+
+  // What gave cell (r, c) its value.
+  int CauseOf(int r, int c) const { return causeOf_[static_cast<std::size_t>(m_.Index(r, c))]; }
 
   // Always false, so that a pass can return it.
   bool Contradiction(int r, int c) {
-    Emit(ValEvent::Kind::Contradiction, m_.Index(r, c));
+    Emit(ValEvent::Kind::Contradiction, m_.Index(r, c), M::Empty, {}, cause_);
     if (whatIf_) logicErrorFound_ = true;
     return false;
   }
@@ -62,8 +68,10 @@ class Solver {
   // --- the absolute pass -----------------------------------------------------------------
 
   bool AbsolutePass() {
-    for (Snippet& s : table_) {
+    for (std::size_t k = 0; k < table_.size(); ++k) {
+      Snippet& s = table_[k];
       if (!s.active) continue;
+      cause_ = static_cast<int>(k);
       const int A = s.a, B = s.b;
       if (s.kind == Relation::SameAs) {
         const M want = s.is ? M::Yes : M::No;
@@ -120,6 +128,8 @@ class Solver {
       const int g0 = First(i);
       for (int j = 1; j <= C; ++j) {
         if (At(i, j) != M::Yes) continue;
+        // What follows from this "Y" comes from whatever placed it.
+        cause_ = CauseOf(i, j) == kNoCause ? kDeduced : CauseOf(i, j);
         // One person per value of a category, and one value of a category per person.
         for (int k = g0; k < g0 + P; ++k) {
           if (k == i) continue;
@@ -176,6 +186,7 @@ class Solver {
   // An undecided cell that is the last candidate of its column or its row within a group.
   void Single() {
     flag_ = flag_ == Flag::B ? Flag::Y : Flag::N;
+    cause_ = kDeduced;
     for (int i = 1; i <= R; ++i) {
       const int g0 = First(i);
       for (int j = 1; j <= C; ++j) {
@@ -219,8 +230,10 @@ class Solver {
   }
 
   bool PositionPass() {
-    for (Snippet& s : table_) {
+    for (std::size_t k = 0; k < table_.size(); ++k) {
+      Snippet& s = table_[k];
       if (!s.active) continue;
+      cause_ = static_cast<int>(k);
       bool ok = true;
       if (s.kind == Relation::Before) ok = s.distance == 0 ? Before(s) : BeforeBy(s);
       if (s.kind == Relation::NextTo) ok = NextTo(s);
@@ -340,36 +353,41 @@ class Solver {
 
   // --- the what-if phase -----------------------------------------------------------------
 
-  void Restore(const std::vector<M>& saved) {
+  void Restore(const std::vector<M>& saved, const std::vector<int>& causes) {
     for (std::size_t k = 0; k < saved.size(); ++k) {
       if (m_.cells[k] == saved[k]) continue;
       m_.cells[k] = saved[k];
-      Emit(ValEvent::Kind::Set, static_cast<int>(k), saved[k]);
+      Emit(ValEvent::Kind::Set, static_cast<int>(k), saved[k], {}, causes[k]);
     }
+    causeOf_ = causes;
     Emit(ValEvent::Kind::Recolour, 0);
   }
 
   Outcome WhatIf() {
     Emit(ValEvent::Kind::Notice, 0, M::Empty, ValNotice::WhatIf);
     std::vector<M> saved = m_.cells;
+    std::vector<int> causes = causeOf_;
     whatIf_ = true;
     for (bool found = true; found;) {
       found = false;
       for (int i = 1; i <= R; ++i) {
         for (int j = 1; j <= P; ++j) {
           if (At(i, j) != M::Empty) continue;
+          cause_ = kWhatIf;
           Set(i, j, M::Yes);
           Solve();
-          Restore(saved);
+          Restore(saved, causes);
           complete_ = false;
           if (!logicErrorFound_) continue;
           // Row i's object cannot stand at j: that is a fact, and its consequences are too.
+          cause_ = kWhatIf;
           Set(i, j, M::No);
           logicErrorFound_ = false;
           found = true;
           whatIf_ = false;
           if (!Solve()) return Finish(Outcome::LogicError);
           saved = m_.cells;
+          causes = causeOf_;
           whatIf_ = true;
           if (complete_) return Finish(incorrect_ ? Outcome::Incorrect : Outcome::Correct);
         }
@@ -387,6 +405,8 @@ class Solver {
   bool logicErrorFound_ = false;
   bool complete_ = false;
   bool incorrect_ = false;
+  std::vector<int> causeOf_;
+  int cause_ = kDeduced;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/library/create_puzzle_window.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/editor.h"
+#include "core/session/editor_play.h"
 #include "core/session/help_events.h"
 #include "core/session/validation.h"
 #include "ui/common/text.h"
@@ -60,7 +62,13 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
   form->setHorizontalSpacing(10);
   name_ = EditableList(central, QStringLiteral("PuzzleName"));
   name_->lineEdit()->setMaxLength(40);  // a longer name is refused with a message, not cut
-  name_->lineEdit()->installEventFilter(this);
+  // Leaving the box is read from the application's focus changes: while the suggestions
+  // are up, the box's own focus-out events go to the list of suggestions and never arrive.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const auto inBox = [this](QWidget* w) { return w == name_ || w == name_->lineEdit(); };
+    if (!isVisible() || !inBox(old) || !now || inBox(now) || now->window() != this) return;
+    shell_.Run(session::EditorNameLeft);
+  });
   author_ = new QLineEdit(central);
   author_->setObjectName(QStringLiteral("Author"));
   author_->setMaxLength(25);
@@ -102,6 +110,9 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
     const std::string typed = L1(text);
     shell_.Run([typed](Game& g) { session::EditorNameTyped(g, typed); });
   });
+  // Return on a name the list does not hold as typed (another letter case, outer blanks)
+  // gets no choice from the list: it is taken as leaving the box.
+  connect(name_->lineEdit(), &QLineEdit::returnPressed, this, [this] { shell_.Run(session::EditorNameLeft); });
   connect(name_, &QComboBox::activated, this, [this](int index) {
     // Enter on a typed name that is no entry of the list opens it as typed.
     if (index >= 0 && name_->itemText(index) == name_->currentText()) {
@@ -198,16 +209,20 @@ void CreatePuzzleWindow::BuildMenus() {
   auto* save = captions_.Action(this, "MnuSave");
   auto* remove = captions_.Action(this, "MnuDelete");
   export_ = captions_.Action(this, "MnuExport");
+  auto* play = captions_.Action(this, "MnuPlay");
   file->addAction(fresh);
   file->addSeparator();
   file->addAction(save);
   file->addAction(remove);
   file->addAction(export_);
+  file->addSeparator();
+  file->addAction(play);
   bar->addAction(Command("MnuHelp", session::ShowHelp));
   Connect(fresh, session::EditorNew);
   connect(save, &QAction::triggered, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   Connect(remove, session::EditorDelete);
   Connect(export_, session::EditorExport);
+  Connect(play, session::EditorPlay);
 }
 
 void CreatePuzzleWindow::Refresh(const Game& g) {
@@ -245,12 +260,8 @@ void CreatePuzzleWindow::OnActivate() {
 }
 
 bool CreatePuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (isVisible() && LeftForGood(event)) {
-    if (watched == name_->lineEdit()) {
-      shell_.Run(session::EditorNameLeft);
-    } else if (watched == positions_ || watched == categories_) {
-      shell_.Run(session::EditorSizeLeft);
-    }
+  if ((watched == positions_ || watched == categories_) && isVisible() && LeftForGood(event)) {
+    shell_.Run(session::EditorSizeLeft);
   }
   return GameWindow::eventFilter(watched, event);
 }

@@ -104,7 +104,7 @@ EnterCluesWindow::EnterCluesWindow(Shell& shell) : GameWindow(shell, WindowId::E
 
 void EnterCluesWindow::Refresh(const Game& g) {
   const EditorState& e = g.editor;
-  name_->setText(Q(e.name));
+  name_->setText(Q(e.docName));
   ShowClueNumber({clueNo_, scroll_}, e.clueNo);
   SyncText(clue_, e.clues[e.clueNo - 1]);
 }
@@ -134,7 +134,7 @@ EnterIntroWindow::EnterIntroWindow(Shell& shell) : GameWindow(shell, WindowId::E
 }
 
 void EnterIntroWindow::Refresh(const Game& g) {
-  name_->setText(Q(g.editor.name));
+  name_->setText(Q(g.editor.docName));
   SyncText(intro_, g.editor.intro);
 }
 
@@ -197,7 +197,7 @@ EnterLogicWindow::EnterLogicWindow(Shell& shell) : GameWindow(shell, WindowId::E
 
 void EnterLogicWindow::Refresh(const Game& g) {
   const EditorState& e = g.editor;
-  name_->setText(Q(e.name));
+  name_->setText(Q(e.docName));
   ShowClueNumber({clueNo_, scroll_}, e.logicClueNo);
   for (int r = 0; r < kSnippetRows; ++r) {
     SyncItems(rows_[r][0], e.objectsA);

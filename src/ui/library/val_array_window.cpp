@@ -55,7 +55,15 @@ ValArrayWindow::ValArrayWindow(Shell& shell) : GameWindow(shell, WindowId::ValAr
   scroll_ = new QScrollArea(centralWidget());
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
-  layout->addWidget(scroll_);
+  layout->addWidget(scroll_, 1);
+  // Why the verdict is what it is, once it is in.
+  remarks_ = new QLabel(centralWidget());
+  remarks_->setObjectName(QStringLiteral("Remarks"));
+  remarks_->setWordWrap(true);
+  remarks_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  remarks_->setContentsMargins(6, 4, 6, 6);
+  remarks_->hide();
+  layout->addWidget(remarks_);
   // The steps are shown a few at a time, so that the author sees the matrix fill.
   timer_.setInterval(15);
   connect(&timer_, &QTimer::timeout, this, &ValArrayWindow::Step);
@@ -72,6 +80,7 @@ void ValArrayWindow::Step() {
 void ValArrayWindow::Rebuild(const ValArrayState& v) {
   cells_.clear();
   shown_.clear();
+  notesShown_ = false;
   grid_ = new QWidget;
   SetBackground(grid_, kDarkGrey);
   auto* grid = new QGridLayout(grid_);
@@ -124,7 +133,10 @@ void ValArrayWindow::Rebuild(const ValArrayState& v) {
     }
   }
   grid_->adjustSize();
-  scroll_->setWidget(grid_);  // the old grid goes with it
+  // The old grid is still in use by the rendering that called us (its signals are blocked
+  // for the length of it): it goes once control is back in the event loop.
+  if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
+  scroll_->setWidget(grid_);
   // The whole matrix when the screen allows.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QSize want = grid_->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width() + 4,
@@ -146,8 +158,20 @@ void ValArrayWindow::Refresh(const Game& g) {
       if (cell->text() != MarkText(now.mark)) cell->setText(MarkText(now.mark));
       Paint(cell, CellColour(now.mark, now.yellow));
       shown_[i] = now;
+      if (notesShown_) cell->setToolTip(Q(session::ValCellNote(g, static_cast<int>(i))));
     }
   }
+  if (!v.playing && !notesShown_) {
+    notesShown_ = true;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      cells_[i]->setToolTip(Q(session::ValCellNote(g, static_cast<int>(i))));
+    }
+    QStringList lines;
+    for (const std::string& r : v.remarks) lines << Q(r);
+    remarks_->setText(lines.join(QLatin1Char('\n')));
+    remarks_->setVisible(!lines.isEmpty());
+  }
+  if (v.playing && remarks_->isVisible()) remarks_->hide();
   if (readOnly_ != v.playing) {
     readOnly_ = v.playing;
     for (QLineEdit* cell : cells_) cell->setReadOnly(readOnly_);

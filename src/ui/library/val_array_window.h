@@ -30,6 +30,7 @@ class ValArrayWindow : public GameWindow {
   void Step();
 
   QScrollArea* scroll_;
+  QLabel* remarks_;
   QWidget* grid_ = nullptr;
   std::vector<QLineEdit*> cells_;  // Logval, numbered from 1 in their names
   struct Shown {
@@ -38,6 +39,7 @@ class ValArrayWindow : public GameWindow {
   };
   std::vector<Shown> shown_;
   bool readOnly_ = false;  // while the course is being shown
+  bool notesShown_ = false;  // the cells tell what set them, once the course is shown
   int serial_ = -1;
   QTimer timer_;
   bool stepping_ = false;
