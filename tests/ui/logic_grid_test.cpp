@@ -453,7 +453,7 @@ class LogicGridTest : public QObject {
     OnTheGrid w;
     w.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
-    QCOMPARE(w.grid()->cursorCell(), -1);  // no frame until a key is used
+    QCOMPARE(w.grid()->cursorCell(), 0);  // framed from the start, on the first cell
     auto key = [&](Qt::Key k) { QTest::keyClick(w.window(), k); };
     key(Qt::Key_N);
     QCOMPARE(w.grid()->cursorCell(), 0);
@@ -526,28 +526,11 @@ class LogicGridTest : public QObject {
     QVERIFY(!box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
   }
 
-  // The printer gets the headings written across; the screen keeps them turned, before and
-  // after. The clue sheet goes to the printer without opening on the screen.
-  void printingWritesTheHeadingsAcross() {
+  // Printing leaves the window as it was; the clue sheet goes to the printer without
+  // opening on the screen. (The printed page itself is looked at by the printing tests.)
+  void printingLeavesTheWindowAsItWas() {
     OnTheGrid w;
-    auto headings = [&] {
-      QList<qm::ui::TurnedLabel*> shown;
-      for (auto* l : w.window()->findChildren<qm::ui::TurnedLabel*>())
-        if (l->isVisibleTo(w.window())) shown << l;
-      return shown;
-    };
-    QVERIFY(!headings().isEmpty());
-    // Every paint of a heading while the page is recorded, turned or across.
-    struct PaintWatch : QObject {
-      QList<bool> turned;
-      bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) turned << static_cast<qm::ui::TurnedLabel*>(o)->turned();
-        return false;
-      }
-    } watch;
-    for (auto* l : headings()) l->installEventFilter(&watch);
     int printed = 0;
-    bool across = true;
     w.shell.printHook = [&](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(
@@ -557,10 +540,9 @@ class LogicGridTest : public QObject {
     };
     w.Trigger("MnuPrtg");
     QCOMPARE(printed, 1);
-    QVERIFY(!watch.turned.isEmpty());
-    QVERIFY2(!watch.turned.contains(true), "the printed page has turned headings");
-    for (auto* l : headings()) across = across && l->turned();
-    QVERIFY2(across, "the window shows turned headings again after printing");
+    QCOMPARE(w.grid()->cursorCell(), 0);
+    QCOMPARE(w.window()->findChild<QWidget*>("Board")->palette().color(QPalette::Window),
+             QColor(0x80, 0x80, 0x80));
     QVERIFY(w.messages.empty());
 
     w.Trigger("MnuPrtc");

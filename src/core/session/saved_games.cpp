@@ -202,6 +202,8 @@ void SaveGame(Game& g) {
   SavedGameWindowState& w = g.saveWin;
   const auto name = FileNameOf(g, w);
   if (!name) return;
+  // The file keeps the time measured up to this moment, not the last tick's.
+  play::MeasureClock(g);
   const SavedGame recs = GameOnScreen(g) ? savedgames::FullSave(g, ListIndexInPlay(g))
                                          : savedgames::DataOnlySave(g, g.options.puzzleSet);
   const std::string bytes = SavedGameBytes(recs);

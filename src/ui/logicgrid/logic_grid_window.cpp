@@ -210,7 +210,6 @@ void LogicGridWindow::Refresh(const Game& g) {
   };
   for (int r = 0; r < 5; ++r) {
     rowTitles_[r]->setText(Q(logic.categoryTitles[r]));
-    rowTitles_[r]->setTurned(!logic.plainHeadings);
     rowTitles_[r]->setVisible(inPlay(r, 0, 0));
     for (int i = 0; i < 5; ++i) {
       rowLabels_[r][i]->setText(Q(logic.rowLabels[r][i]));
@@ -229,7 +228,6 @@ void LogicGridWindow::Refresh(const Game& g) {
         text = Q(logic.columnLabels[cat][x]);
       }
       columnLabels_[c][x]->setText(text);
-      columnLabels_[c][x]->setTurned(!logic.plainHeadings);
       columnLabels_[c][x]->setVisible(inPlay(0, c, x) && (c > 0 || !logic.positionsShown));
     }
   }
@@ -253,14 +251,23 @@ void LogicGridWindow::Refresh(const Game& g) {
   level_->setText(Q(LevelCaption(g.CurLevel)));
   elapsed_->setText(Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
-  eraser_->setVisible(logic.eraserVisible);
-  clearHelp_->setVisible(logic.eraserHelpVisible);
+  eraser_->setVisible(logic.eraserVisible && !logic.onPaper);
+  clearHelp_->setVisible(logic.eraserHelpVisible && !logic.onPaper);
+  ShowOnPaper(logic.onPaper);
   Place();
   // The keyboard cursor stays in sight on a board that scrolls.
   if (grid_->cursorCell() >= 0) {
     const QPoint centre = grid_->pos() + grid_->CellRect(grid_->cursorCell()).center();
     scroll_->ensureVisible(centre.x(), centre.y(), grid_->cellSize(), grid_->cellSize());
   }
+}
+
+void LogicGridWindow::ShowOnPaper(bool paper) {
+  // A printed grid is black on white: little ink, and room to solve it with a pen.
+  SetBackground(board_, paper ? QColor(Qt::white) : kDarkGrey);
+  QPalette p = board_->palette();
+  p.setColor(QPalette::WindowText, QColor(paper ? Qt::black : Qt::white));
+  board_->setPalette(p);
 }
 
 void LogicGridWindow::Place() {
