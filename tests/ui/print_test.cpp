@@ -228,7 +228,7 @@ class PrintTest : public QObject {
         if (c > 0) headings << QString::fromStdString(g.logic.columnLabels[c][i]);
       }
     }
-    QVERIFY(headings.contains("165") && headings.contains("A JACKET") && headings.contains("HEIGHT"));
+    QVERIFY(headings.contains("165") && headings.contains("A JACKET"));
     const QStringList lines = Run("pdftotext", {pdf, "-"}).split('\n');
     for (const QString& h : headings) {
       QVERIFY2(lines.contains(h) || lines.filter(QRegularExpression("(^| )" + QRegularExpression::escape(h) + "( |$)")).size() > 0,

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
 #include <QComboBox>
@@ -73,11 +74,6 @@ void ClickAsTheScreenDoes(QWidget* target) {
   QWidget* window = target->window();
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                     target->mapTo(window, target->rect().center()));
-}
-
-// Keys made through the window system: they go to whatever has the focus.
-void TypeAsTheScreenDoes(QWidget* in, const QString& text) {
-  for (const QChar ch : text) QTest::keyClick(in->window()->windowHandle(), ch.toLatin1());
 }
 
 bool Listed(qm::test::UiWorld& w, const std::string& name) {
@@ -183,7 +179,7 @@ class WidgetFaultsTest : public QObject {
     Settle();
     QVERIFY(!popup->isVisible());
     QVERIFY(height->hasFocus());
-    TypeAsTheScreenDoes(height, "30");
+    QTest::keyClicks(QApplication::focusWidget(), "30");
     QCOMPARE(height->text(), QString("30"));
     QCOMPARE(clothes->currentText(), QString("A H"));
     QCOMPARE(w.game().entry.fields[qm::kClothes][0], std::string("A H"));
@@ -193,7 +189,7 @@ class WidgetFaultsTest : public QObject {
     other->lineEdit()->setFocus();
     QTest::keyClicks(other->lineEdit(), "A HA");
     QVERIFY(other->completer()->popup()->isVisible());
-    QTest::keyClick(other->lineEdit(), Qt::Key_T);
+    QTest::keyClicks(other->lineEdit(), "T");
     QVERIFY(!other->completer()->popup()->isVisible());
     QCOMPARE(other->currentText(), QString("A HAT"));
   }
@@ -212,7 +208,7 @@ class WidgetFaultsTest : public QObject {
     QVERIFY(box->completer()->popup()->isVisible());
     ClickAsTheScreenDoes(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"));
     Settle();
-    QCOMPARE(w.game().CurPlayer, Name15("Bob"));
+    QCOMPARE(QString::fromStdString(w.game().CurPlayer), QString::fromStdString(Name15("Bob")));
     QVERIFY(!w.shell.Window(WindowId::EnterPlayer)->isVisible());
   }
 

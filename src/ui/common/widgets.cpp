@@ -99,6 +99,17 @@ class ClickThrough : public QObject {
   using QObject::QObject;
 
  protected:
+  // What lies under the point: the window the list belongs to (the active one, since a list
+  // takes no activation) first, above any other window there.
+  static QWidget* At(const QPoint& global) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active->geometry().contains(global)) {
+      QWidget* child = active->childAt(active->mapFromGlobal(global));
+      return child ? child : active;
+    }
+    return QApplication::widgetAt(global);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
       return false;
@@ -108,9 +119,12 @@ class ClickThrough : public QObject {
     const QPoint global = press->globalPosition().toPoint();
     if (popup->rect().contains(popup->mapFromGlobal(global))) return false;
     popup->hide();
-    QWidget* target = QApplication::widgetAt(global);
-    if (!target || !target->isEnabled() || QApplication::activeModalWidget()) return true;
+    QWidget* target = At(global);
+    if (!target || !target->isEnabled()) return true;
     QWidget* window = target->window();
+    // A window kept behind a modal one takes no click.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && window != modal) return true;
     if (!window->isActiveWindow()) window->activateWindow();
     // The focus goes where a click would put it: to the first widget from the one clicked up
     // that takes the focus from a click.
