@@ -147,7 +147,8 @@ class LogicGridTest : public QObject {
     // The painted shade is the state's.
     static const QRgb shades[5] = {0xC0C0C0, 0xFF8080, 0xFFC0C0, 0x80FF80, 0xC0FFC0};
     const QImage image = w.grid()->grab().toImage();
-    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(2, 2);
+    // Inside the keyboard frame, which follows the click, and above the mark.
+    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(5, 4);
     QCOMPARE(image.pixel(corner * image.devicePixelRatio()) & 0xFFFFFF, shades[state]);
   }
 
@@ -156,9 +157,12 @@ class LogicGridTest : public QObject {
     OnTheGrid w;
     QVERIFY(QTest::qWaitForWindowExposed(w.window()));
     Settle();
+    const int cell = CellOf(qm::kClothes, 2, 3, 1);
+    // The keyboard frame, which follows a click, already stands there.
+    w.shell.Run([cell](qm::Game& g) { g.logic.cursor = cell; });
+    Settle();
     PaintSpy spy;
     w.grid()->installEventFilter(&spy);
-    const int cell = CellOf(qm::kClothes, 2, 3, 1);
     w.Click(cell);
     Settle();
     QVERIFY(spy.painted.intersects(w.grid()->CellRect(cell)));

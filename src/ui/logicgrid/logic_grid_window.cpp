@@ -263,8 +263,11 @@ void LogicGridWindow::Refresh(const Game& g) {
 }
 
 void LogicGridWindow::ShowOnPaper(bool paper) {
-  // A printed grid is black on white: little ink, and room to solve it with a pen.
-  SetBackground(board_, paper ? QColor(Qt::white) : kDarkGrey);
+  // A printed grid is black on white: little ink, and room to solve it with a pen. The
+  // colours change only when they must: a change repaints the whole board.
+  const QColor background = paper ? QColor(Qt::white) : kDarkGrey;
+  if (board_->palette().color(QPalette::Window) == background) return;
+  SetBackground(board_, background);
   QPalette p = board_->palette();
   p.setColor(QPalette::WindowText, QColor(paper ? Qt::black : Qt::white));
   board_->setPalette(p);
