@@ -29,6 +29,7 @@ class QuietUi : public qm::Ui {
 class NoonClock : public qm::Clock {
  public:
   double Now() const override { return 43200; }
+  double Monotonic() const override { return 0; }
 };
 
 class MtRandom : public qm::Random {

@@ -9,6 +9,7 @@
 #include <QTime>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "ui/common/text.h"
 #include "core/session/startup.h"
@@ -42,6 +43,10 @@ namespace qm::ui {
 
 double SystemClock::Now() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
+double SystemClock::Monotonic() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 SystemRandom::SystemRandom() { Reseed(); }
 
 double SystemRandom::Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
@@ -52,7 +57,8 @@ void SystemRandom::Reseed() {
 }
 
 Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)) {
-  timer_.setInterval(1000);
+  // The timer only shows the time measured: it is set for the moment the next second is due.
+  timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
   // The logic grid's windows are registered below, so the options may offer play on it.
   game_.logicGridAvailable = true;
@@ -114,13 +120,18 @@ void Shell::Refresh() {
     w->raise();
     w->activateWindow();
   }
-  if (game_.timerEnabled && !timer_.isActive()) timer_.start();
-  if (!game_.timerEnabled && timer_.isActive()) timer_.stop();
+  if (game_.timerEnabled) {
+    // A little after the second turns, so the tick finds it turned.
+    const int due = static_cast<int>(play::SecondsToNextSecond(game_) * 1000) + 5;
+    if (!timer_.isActive() || std::abs(timer_.remainingTime() - due) > 20) timer_.start(due);
+  } else if (timer_.isActive()) {
+    timer_.stop();
+  }
 }
 
 void Shell::Tick() {
   // A tick that finds a core call on the stack (a message box is up) is dropped rather than
-  // run inside it.
+  // run inside it; the time goes on being measured, and the call's end sets the next tick.
   if (running_ > 0) return;
   Run([](Game& g) { play::ClockTick(g); });
 }

@@ -20,6 +20,7 @@ class GameWindow;
 class SystemClock : public Clock {
  public:
   double Now() const override;
+  double Monotonic() const override;
 };
 
 class SystemRandom : public Random {

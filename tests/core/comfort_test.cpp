@@ -187,6 +187,61 @@ TEST(KeyboardPlay, PickUpPutDownSendBackAndTheHintKey) {
   EXPECT_FALSE(g.play.hintVisible);
 }
 
+// Escape puts the value picked up back: it stays where it was, and the next Space picks up
+// whatever is under the cursor.
+TEST(KeyboardPlay, EscapePutsTheValueBack) {
+  Playing w;
+  Game& g = w.game;
+  w.GoTo({kBox, kNames, 2});
+  const std::string name = g.play.choices[kNames][2];
+  session::PickUpOrPutDown(g);
+  ASSERT_EQ(g.play.carried, (S{kBox, kNames, 2}));
+  w.GoTo({kCell, kNames, 0});
+  session::PutBack(g);
+  EXPECT_FALSE(g.play.carried);
+  EXPECT_EQ(g.play.choices[kNames][2], name);
+  EXPECT_EQ(g.play.answers[kNames][0], "");
+  EXPECT_EQ(session::PickUpOrPutDown(g), text::NothingToMove);
+}
+
+// Every game starts with both keyboard cursors shown on the first cell, wherever a key had
+// left them in the game before: the first arrow moves them from a place the player sees.
+TEST(KeyboardPlay, EveryGameShowsTheCursorsOnTheFirstCell) {
+  Playing w;
+  Game& g = w.game;
+  g.logicGridAvailable = true;
+  EXPECT_TRUE(g.play.cursorShown);
+  EXPECT_EQ(g.play.cursor, (S{kCell, kNames, 0}));
+  EXPECT_TRUE(g.logic.cursorShown);
+  EXPECT_EQ(g.logic.cursor, 0);
+  const struct {
+    const char* way;
+    void (*start)(Game&);
+  } ways[] = {
+      {"replay", session::ReplaySamePuzzle},
+      {"replay on the logic grid", session::ReplayWithLogicGrid},
+      {"logic grid replay", session::ReplayLogicGrid},
+      {"replay off the logic grid", session::ReplayWithoutLogicGrid},
+      {"new game", [](Game& game) {
+         session::NewGameFromPuzzle(game);
+         session::OptionsGenerate(game);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    w.GoTo({kBox, kAges, 3});
+    session::LogicCursor(g, CursorStep::Down);
+    session::LogicCursor(g, CursorStep::Right);
+    way.start(g);
+    EXPECT_TRUE(g.play.cursorShown);
+    EXPECT_EQ(g.play.cursor, (S{kCell, kNames, 0}));
+    EXPECT_TRUE(g.logic.cursorShown);
+    EXPECT_EQ(g.logic.cursor, 0);
+    session::PlayCursor(g, CursorStep::Right);
+    EXPECT_EQ(g.play.cursor, (S{kCell, kNames, 1}));
+  }
+}
+
 TEST(LogicGridCursor, JumpsTheGapsAndStaysOnTheStaircase) {
   using logicgrid::BlockBase;
   const auto at = [](int r, int c, int y, int x) { return BlockBase(r, c) + 5 * y + x; };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/session/options.h"
 #include "core/session/new_game.h"
@@ -15,6 +16,7 @@
 #include "core/play/clock.h"
 #include "core/session/play_events.h"
 #include "core/session/players.h"
+#include "core/session/saved_games.h"
 #include "core/records/fame_rec.h"
 #include "core/records/player_rec.h"
 #include "core/game/data_files.h"
@@ -298,10 +300,98 @@ TEST(GiveUp, ShowsTheSolutionAndEndsTheGame) {
   EXPECT_TRUE(w.game.timerEnabled);
 }
 
+// Whatever box the player keeps open for 8 seconds, the clock counts them, except under the
+// boxes that stop it: the pause, the wrong answer, the completion; and while the play window
+// is minimised.
+TEST(Clock, MeasuresTheTimeUnderEveryBoxButThoseThatStopIt) {
+  struct Case {
+    const char* what;
+    void (*command)(Playing&);
+    int shownAfter;  // seconds: 5.5 before, 8 during the command, 0.6 after
+  };
+  const Case cases[] = {
+      {"introduction", [](Playing& w) { session::ShowIntro(w.game); }, 14},
+      {"hint question refused", [](Playing& w) { session::HintCommand(w.game); }, 14},
+      {"score check question refused", [](Playing& w) { session::ScoreCheck(w.game); }, 14},
+      {"give-up question refused", [](Playing& w) { session::GiveUp(w.game); }, 14},
+      {"hint taken", [](Playing& w) {
+         w.ui.answers = {Answer::Yes};
+         session::HintCommand(w.game);
+       }, 74},
+      {"pause", [](Playing& w) { session::Pause(w.game); }, 6},
+      {"wrong answer", [](Playing& w) {
+         // Every cell right but two ages swapped: the last drop fills the grid wrongly.
+         for (int c = 0; c < 5; ++c)
+           for (int i = 0; i < 5; ++i)
+             if (c != kAges || i > 1) w.Place(c, i);
+         session::Drop(w.game, w.Choice(kAges, w.ChoiceOf(kAges, w.game.Solution[kAges][1])), w.Cell(kAges, 0));
+         session::Drop(w.game, w.Choice(kAges, w.ChoiceOf(kAges, w.game.Solution[kAges][0])), w.Cell(kAges, 1));
+       }, 6},
+      {"completion", [](Playing& w) {
+         for (int c = 0; c < 5; ++c)
+           for (int i = 0; i < 5; ++i) w.Place(c, i);
+       }, 5},
+      {"minimised", [](Playing& w) {
+         play::PlayWindowResized(w.game, true);
+         w.clock.Advance(8);
+         play::PlayWindowResized(w.game, false);
+       }, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Playing w;
+    w.clock.Advance(5.5);
+    play::ClockTick(w.game);
+    EXPECT_EQ(w.game.play.elapsed, "00:05");
+    w.ui.whileOpen = [&w](const test::Shown&) { w.clock.Advance(8); };
+    c.command(w);
+    w.ui.whileOpen = nullptr;
+    EXPECT_FALSE(w.ui.messages.empty() && std::string(c.what) != "minimised");
+    // The next tick comes late; the clock shows what was measured all the same.
+    w.clock.Advance(0.6);
+    play::ClockTick(w.game);
+    EXPECT_EQ(w.game.ClockMinutes * 60 + w.game.ClockSeconds, c.shownAfter);
+    EXPECT_EQ(w.game.play.elapsed, play::ClockText(c.shownAfter / 60, c.shownAfter % 60));
+  }
+}
+
+// Ticks come late, early or not at all, the clock is stopped and started: it always shows
+// the whole seconds of the time it ran, and a saved game keeps the time up to the save.
+TEST(Clock, ShowsTheTimeItRanWhateverTheTicks) {
+  Playing w;
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> span(0.0, 2.5);
+  double ran = 0;
+  for (int step = 0; step < 400; ++step) {
+    const double d = span(random);
+    w.clock.Advance(d);
+    if (w.game.timerEnabled) ran += d;
+    switch (random() % 6) {
+      case 0: break;  // a tick that never came
+      case 1: play::PlayWindowResized(w.game, !w.game.timerEnabled); break;
+      default: play::ClockTick(w.game); break;
+    }
+    if (w.game.timerEnabled) play::ClockTick(w.game);
+    ASSERT_EQ(w.game.ClockMinutes * 60 + w.game.ClockSeconds, static_cast<int>(ran)) << step;
+  }
+  play::PlayWindowResized(w.game, false);
+  w.clock.Advance(3.7);
+  session::ShowSaveGame(w.game);
+  session::SaveGameName(w.game, "timed");
+  session::SaveGame(w.game);
+  const std::string b = test::ReadBytes(w.folder.path() / "timed.sav");
+  ASSERT_GE(b.size(), 15u);
+  auto number = [&b](int at) { return (b[at] & 0xFF) | (b[at + 1] & 0xFF) << 8; };
+  EXPECT_EQ(number(11) * 60 + number(13), static_cast<int>(ran + 3.7));  // minutes, seconds
+}
+
 TEST(Clock, TicksPausesAndKeepsCountingPastAnHour) {
   Playing w;
   w.game.ClockMinutes = 23;
   w.game.ClockSeconds = 59;
+  play::ClockTick(w.game);
+  EXPECT_EQ(w.game.play.elapsed, "23:59");
+  w.clock.Advance(1);
   play::ClockTick(w.game);
   EXPECT_EQ(w.game.play.elapsed, "24:00");
   EXPECT_EQ(play::ClockText(125, 7), "125:07");
@@ -310,6 +400,7 @@ TEST(Clock, TicksPausesAndKeepsCountingPastAnHour) {
   EXPECT_TRUE(w.game.timerEnabled);
   play::PlayWindowResized(w.game, true);
   EXPECT_FALSE(w.game.timerEnabled);
+  w.clock.Advance(5);
   play::ClockTick(w.game);
   EXPECT_EQ(w.game.play.elapsed, "24:00");
   play::PlayWindowResized(w.game, false);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -44,9 +45,13 @@ class ScriptedUi : public Ui {
   int screenTwips = 1024 * 15;
   bool quit = false;
 
+  // Called with each message box while it is open (a test lets time pass there).
+  std::function<void(const Shown&)> whileOpen;
+
   Answer Message(const std::string& text, const std::string& title, Icon icon,
                  Buttons buttons) override {
     messages.push_back({text, title, icon, buttons});
+    if (whileOpen) whileOpen(messages.back());
     return NextAnswer(answers, buttons);
   }
   std::deque<std::string> inputs;  // answers to input boxes, in order ("" when run out)
@@ -74,10 +79,17 @@ class ScriptedUi : public Ui {
   }
 };
 
+// Time stands still until a test moves it on.
 class FixedClock : public Clock {
  public:
   double now = 12 * 3600;
+  double monotonic = 1000;
   double Now() const override { return now; }
+  double Monotonic() const override { return monotonic; }
+  void Advance(double seconds) {
+    now += seconds;
+    monotonic += seconds;
+  }
 };
 
 // Deterministic numbers: a seeded generator, or a fixed script of draws when one is given.

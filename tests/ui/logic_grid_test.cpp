@@ -147,7 +147,8 @@ class LogicGridTest : public QObject {
     // The painted shade is the state's.
     static const QRgb shades[5] = {0xC0C0C0, 0xFF8080, 0xFFC0C0, 0x80FF80, 0xC0FFC0};
     const QImage image = w.grid()->grab().toImage();
-    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(2, 2);
+    // Inside the keyboard frame, which follows the click, and above the mark.
+    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(5, 4);
     QCOMPARE(image.pixel(corner * image.devicePixelRatio()) & 0xFFFFFF, shades[state]);
   }
 
@@ -156,9 +157,12 @@ class LogicGridTest : public QObject {
     OnTheGrid w;
     QVERIFY(QTest::qWaitForWindowExposed(w.window()));
     Settle();
+    const int cell = CellOf(qm::kClothes, 2, 3, 1);
+    // The keyboard frame, which follows a click, already stands there.
+    w.shell.Run([cell](qm::Game& g) { g.logic.cursor = cell; });
+    Settle();
     PaintSpy spy;
     w.grid()->installEventFilter(&spy);
-    const int cell = CellOf(qm::kClothes, 2, 3, 1);
     w.Click(cell);
     Settle();
     QVERIFY(spy.painted.intersects(w.grid()->CellRect(cell)));
@@ -453,7 +457,7 @@ class LogicGridTest : public QObject {
     OnTheGrid w;
     w.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
-    QCOMPARE(w.grid()->cursorCell(), -1);  // no frame until a key is used
+    QCOMPARE(w.grid()->cursorCell(), 0);  // framed from the start, on the first cell
     auto key = [&](Qt::Key k) { QTest::keyClick(w.window(), k); };
     key(Qt::Key_N);
     QCOMPARE(w.grid()->cursorCell(), 0);
@@ -526,28 +530,11 @@ class LogicGridTest : public QObject {
     QVERIFY(!box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
   }
 
-  // The printer gets the headings written across; the screen keeps them turned, before and
-  // after. The clue sheet goes to the printer without opening on the screen.
-  void printingWritesTheHeadingsAcross() {
+  // Printing leaves the window as it was; the clue sheet goes to the printer without
+  // opening on the screen. (The printed page itself is looked at by the printing tests.)
+  void printingLeavesTheWindowAsItWas() {
     OnTheGrid w;
-    auto headings = [&] {
-      QList<qm::ui::TurnedLabel*> shown;
-      for (auto* l : w.window()->findChildren<qm::ui::TurnedLabel*>())
-        if (l->isVisibleTo(w.window())) shown << l;
-      return shown;
-    };
-    QVERIFY(!headings().isEmpty());
-    // Every paint of a heading while the page is recorded, turned or across.
-    struct PaintWatch : QObject {
-      QList<bool> turned;
-      bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) turned << static_cast<qm::ui::TurnedLabel*>(o)->turned();
-        return false;
-      }
-    } watch;
-    for (auto* l : headings()) l->installEventFilter(&watch);
     int printed = 0;
-    bool across = true;
     w.shell.printHook = [&](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(
@@ -557,10 +544,9 @@ class LogicGridTest : public QObject {
     };
     w.Trigger("MnuPrtg");
     QCOMPARE(printed, 1);
-    QVERIFY(!watch.turned.isEmpty());
-    QVERIFY2(!watch.turned.contains(true), "the printed page has turned headings");
-    for (auto* l : headings()) across = across && l->turned();
-    QVERIFY2(across, "the window shows turned headings again after printing");
+    QCOMPARE(w.grid()->cursorCell(), 0);
+    QCOMPARE(w.window()->findChild<QWidget*>("Board")->palette().color(QPalette::Window),
+             QColor(0x80, 0x80, 0x80));
     QVERIFY(w.messages.empty());
 
     w.Trigger("MnuPrtc");

@@ -205,7 +205,10 @@ class PlayWindowTest : public QObject {
   void keyboardAloneSolvesTheAnswerGrid() {
     Playing w;
     QWidget* window = w.Active();
-    QVERIFY(!w.Cell(0, 0)->property("keyCursor").toBool());
+    // The frame stands on the first cell from the start, and the first arrow moves it on.
+    QVERIFY(w.Cell(0, 0)->property("keyCursor").toBool());
+    w.Key(Qt::Key_Right);
+    QVERIFY(w.Cell(0, 1)->property("keyCursor").toBool());
     w.GoTo(w.Choice(qm::kNames, 0));
     const QString name = w.Choice(qm::kNames, 0)->text();
     w.Key(Qt::Key_Space);
@@ -237,6 +240,40 @@ class PlayWindowTest : public QObject {
     }
     QCOMPARE(w.game().CorrectCount, 25);
     QVERIFY(w.Congratulated());
+  }
+
+  // A value picked up with Space shows itself under the frame (white on a deep shade of its
+  // row) until Escape puts it back. A refusal note goes away at the next key or click, so it
+  // never stands over the cell the player goes to next.
+  void heldValueShowsItselfAndARefusalNoteMakesWay() {
+    Playing w;
+    QWidget* window = w.Active();
+    auto* box = w.Choice(qm::kNames, 0);
+    const QString name = box->text();
+    w.GoTo(box);
+    auto shade = [box] { return box->grab().toImage().pixelColor(8, box->height() / 2); };
+    const QColor framed = shade();
+    w.Key(Qt::Key_Space);
+    QVERIFY(box->property("held").toBool());
+    QVERIFY(box->property("keyCursor").toBool());
+    QVERIFY(shade().lightness() < framed.lightness() - 40);
+    w.Key(Qt::Key_Escape);
+    QVERIFY(!w.game().play.carried);
+    QVERIFY(!box->property("held").toBool());
+    QCOMPARE(shade(), framed);
+    QCOMPARE(box->text(), name);
+
+    w.Key(Qt::Key_Space);
+    w.GoTo(w.Cell(qm::kAges, 0));
+    w.Key(Qt::Key_Return);
+    QVERIFY(qm::ui::ShownNote(window));
+    w.Key(Qt::Key_Down);
+    QVERIFY(!qm::ui::ShownNote(window));
+    w.Key(Qt::Key_Return);
+    QVERIFY(qm::ui::ShownNote(window));
+    QTest::mouseClick(w.Find<QLabel>(WindowId::Puzzle, "Clue"), Qt::LeftButton);
+    QVERIFY(!qm::ui::ShownNote(window));
+    QVERIFY(w.game().play.carried);  // the value is still in hand
   }
 
   // The "All Clues" panel opens beside the grid from the Help menu or Ctrl+L, lists every

@@ -2,6 +2,7 @@
 // one page, the sheet at its own size in the middle of the paper, its texts on it. The PDF
 // is read back with the poppler tools (pdfinfo, pdftotext, pdftoppm).
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "core/game/text_tables.h"
+#include "core/session/logic_events.h"
 #include "core/session/options.h"
 #include "core/session/players.h"
 #include "ui/game_window.h"
@@ -190,6 +192,96 @@ class PrintTest : public QObject {
     QCOMPARE(w.messages[0].icon, qm::Icon::Stop);
     QVERIFY(!QFile::exists(w.Pdf(pdf)));
     QVERIFY(w.shell.Window(WindowId::Puzzle)->isVisible());
+  }
+
+  // The printed logic grid: every heading whole (turned as on the screen), the blocks on
+  // white with the player's marks kept and no keyboard frame; the window looks as before
+  // once the page is made.
+  void theLogicGridPrintsWholeHeadingsOnWhite() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.shell.Run([](qm::Game& g) {
+      g.enterPlayer.box = "Ines";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGridClick(g, 1);
+      qm::session::OptionsGenerate(g);
+      qm::session::LogicClick(g, 0, true);  // a Yes, and its Nos around it
+    });
+    w.messages.clear();
+    const QString pdf = QString::fromStdString((w.folder.path() / "grid.pdf").string());
+    w.shell.printHook = [pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    auto* board = w.shell.Window(WindowId::LogicGrid)->findChild<QWidget*>("Board");
+    w.shell.Window(WindowId::LogicGrid)->findChild<QAction*>("MnuPrtg")->trigger();
+    QVERIFY(w.messages.empty());
+
+    const qm::Game& g = w.game();
+    QStringList headings;
+    for (int c = 0; c < 5; ++c) {
+      headings << QString::fromStdString(g.logic.categoryTitles[c]);
+      for (int i = 0; i < 5; ++i) {
+        headings << QString::fromStdString(g.logic.rowLabels[c][i]);
+        if (c > 0) headings << QString::fromStdString(g.logic.columnLabels[c][i]);
+      }
+    }
+    QVERIFY(headings.contains("165") && headings.contains("A JACKET"));
+    const QStringList lines = Run("pdftotext", {pdf, "-"}).split('\n');
+    for (const QString& h : headings) {
+      QVERIFY2(lines.contains(h) || lines.filter(QRegularExpression("(^| )" + QRegularExpression::escape(h) + "( |$)")).size() > 0,
+               qPrintable(h + " in: " + lines.join('|')));
+    }
+    const QStringList words = lines.join(' ').split(' ', Qt::SkipEmptyParts);
+    QVERIFY(words.contains("Y") && words.contains("N"));
+
+    // Looked at on the page: hardly any of the window's grey, the Yes still green, no frame.
+    const QString base = pdf + "-page";
+    Run("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, base});
+    const QImage page(base + ".png");
+    QVERIFY(!page.isNull());
+    int grey = 0, ink = 0, green = 0, framed = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c == Qt::white) continue;
+        ++ink;
+        if (qAbs(c.red() - 0x80) < 16 && qAbs(c.green() - 0x80) < 16 && qAbs(c.blue() - 0x80) < 16) ++grey;
+        if (c.green() > 0xF0 && c.red() < 0xD0 && c.blue() < 0xD0) ++green;
+        if (c.blue() > c.red() + 80 && c.blue() > c.green() + 80) ++framed;
+      }
+    }
+    QVERIFY2(grey < ink / 10, qPrintable(QString("%1 grey of %2").arg(grey).arg(ink)));
+    QVERIFY(green > 0);
+    QCOMPARE(framed, 0);
+    QCOMPARE(board->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+  }
+
+  // "Print to file" proposes the player's documents folder, named after the sheet; without
+  // one, the home folder. Never the game's data folder it works in.
+  void printToFileProposesTheDocumentsFolder() {
+    qm::test::TempFolder home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.path() / "config").string()));
+    const QString homePath = QString::fromStdString(home.path().string());
+    QStringList proposed;
+    {
+      Printing w;
+      w.shell.printHook = [&](QPrinter& printer) {
+        proposed << printer.outputFileName();
+        return false;
+      };
+      w.Choose(WindowId::Puzzle, "Mnuprtg");
+      QVERIFY(QDir(homePath).mkdir("Documents"));
+      w.Choose(WindowId::Puzzle, "Mnuprtg");
+    }
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(proposed, QStringList({homePath + "/Quillmere - Answer Grid.pdf",
+                                    homePath + "/Documents/Quillmere - Answer Grid.pdf"}));
   }
 
   void aSheetClosesAloneAndPrintsAgainFromItsOwnWindow() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
 #include <QComboBox>
@@ -66,6 +67,14 @@ struct Playing : qm::test::UiWorld {
     GenerateWith(*this, 1);
   }
 };
+
+// A click made through the window system, the way a mouse makes it: an open popup sees it
+// first.
+void ClickAsTheScreenDoes(QWidget* target) {
+  QWidget* window = target->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    target->mapTo(window, target->rect().center()));
+}
 
 bool Listed(qm::test::UiWorld& w, const std::string& name) {
   const auto& names = w.game().PlayerNames;
@@ -152,6 +161,55 @@ class WidgetFaultsTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     Settle();
     QCOMPARE(w.game().entry.fields[qm::kClothes][1], std::string("JEANS"));
+  }
+
+  // Typing opens a list of the suggestions that start with the text; a click on another box
+  // closes it and reaches that box, so what is typed next goes there. A text that already is
+  // the only suggestion opens no list.
+  void aClickBesideTheSuggestionsReachesTheBoxClicked() {
+    AtDataEntry w;
+    QVERIFY(QTest::qWaitForWindowActive(w.shell.Window(WindowId::GenerateForm)));
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_0");
+    auto* height = w.Find<QLineEdit>(WindowId::GenerateForm, "HEIGHTS_0");
+    clothes->lineEdit()->setFocus();
+    QTest::keyClicks(clothes->lineEdit(), "A H");
+    QWidget* popup = clothes->completer()->popup();
+    QVERIFY(popup->isVisible());
+    ClickAsTheScreenDoes(height);
+    Settle();
+    QVERIFY(!popup->isVisible());
+    QVERIFY(height->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "30");
+    QCOMPARE(height->text(), QString("30"));
+    QCOMPARE(clothes->currentText(), QString("A H"));
+    QCOMPARE(w.game().entry.fields[qm::kClothes][0], std::string("A H"));
+    QCOMPARE(w.game().entry.fields[qm::kHeights][0], std::string("30"));
+
+    auto* other = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_1");
+    other->lineEdit()->setFocus();
+    QTest::keyClicks(other->lineEdit(), "A HA");
+    QVERIFY(other->completer()->popup()->isVisible());
+    QTest::keyClicks(other->lineEdit(), "T");
+    QVERIFY(!other->completer()->popup()->isVisible());
+    QCOMPARE(other->currentText(), QString("A HAT"));
+  }
+
+  // The same in the player window: the click on OK signs in with the name as typed.
+  void aClickOnOkBesideTheNameSuggestionsSignsIn() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Bobby");
+    w.Find<QAction>(WindowId::NewPuzzle, "MnuPlayer")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(w.shell.Window(WindowId::EnterPlayer)));
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    box->lineEdit()->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "Bob");
+    QVERIFY(box->completer()->popup()->isVisible());
+    ClickAsTheScreenDoes(w.Find<QPushButton>(WindowId::EnterPlayer, "OK"));
+    Settle();
+    QCOMPARE(QString::fromStdString(w.game().CurPlayer), QString::fromStdString(Name15("Bob")));
+    QVERIFY(!w.shell.Window(WindowId::EnterPlayer)->isVisible());
   }
 
   // However text reaches a number box, the box holds digits only.
@@ -244,24 +302,27 @@ class WidgetFaultsTest : public QObject {
     QCOMPARE(places(), before);
   }
 
-  // The clue strip's scroll bar moves one clue for a click in its trough or a wheel notch.
+  // The clue strip moves one clue for a click in its scroll bar's trough or a wheel notch over
+  // the bar or the text.
   void clueScrollStepsOneClue_data() {
-    QTest::addColumn<bool>("wheel");  // else a click in the trough below the thumb
-    QTest::newRow("trough click") << false;
-    QTest::newRow("wheel notch") << true;
+    QTest::addColumn<QString>("wheelOver");  // empty: a click in the trough below the thumb
+    QTest::newRow("trough click") << "";
+    QTest::newRow("wheel notch over the bar") << "cscroll";
+    QTest::newRow("wheel notch over the text") << "Clue";
   }
   void clueScrollStepsOneClue() {
-    QFETCH(bool, wheel);
+    QFETCH(QString, wheelOver);
     Playing w;
     auto* scroll = w.Find<QScrollBar>(WindowId::Puzzle, "cscroll");
     QVERIFY(QTest::qWaitForWindowExposed(scroll->window()));
     QVERIFY(scroll->maximum() >= 4);
     QCOMPARE(scroll->value(), 0);
-    if (wheel) {
-      const QPointF at = scroll->rect().center();
-      QWheelEvent notch(at, scroll->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+    if (!wheelOver.isEmpty()) {
+      auto* over = w.Find<QWidget>(WindowId::Puzzle, wheelOver);
+      const QPointF at = over->rect().center();
+      QWheelEvent notch(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
-      QCoreApplication::sendEvent(scroll, &notch);
+      QCoreApplication::sendEvent(over, &notch);
     } else {
       QStyleOptionSlider opt;
       opt.initFrom(scroll);

@@ -8,6 +8,12 @@ namespace qm {
 void ForgetPlayMarks(Game& g) {
   g.cluesCrossedOut.fill(false);
   g.play.carried.reset();
+  // The keyboard cursors stand on the first cell from the start, so the first key moves
+  // them from a place the player sees.
+  g.play.cursor = PlaySpot{};
+  g.play.cursorShown = true;
+  g.logic.cursor = 0;
+  g.logic.cursorShown = true;
 }
 
 void ClearCellGrid(CellGrid& grid) {

@@ -89,8 +89,8 @@ struct PlayWindowState {
   std::array<bool, 5> categoryShown{true, true, true, true, true};
   std::array<bool, 5> positionShown{true, true, true, true, true};
   int FilledCount = 0;
-  // Keyboard play: the cursor, shown once a key has moved or used it, and the value picked up
-  // (by a key or by the mouse dragging it) until it is put down.
+  // Keyboard play: the cursor, shown from the start of a game, and the value picked up (by a
+  // key or by the mouse dragging it) until it is put down or back.
   PlaySpot cursor{};
   bool cursorShown = false;
   std::optional<PlaySpot> carried;
@@ -144,9 +144,9 @@ struct LogicGridState {
   bool eraserHelpVisible = false;
   std::string elapsed = "00:00";
   bool elapsedVisible = false;
-  // While the grid is printed, its turned headings are written across instead.
-  bool plainHeadings = false;
-  // The keyboard cursor: a cell, shown once a key has moved or used it.
+  // While the grid is printed it is drawn for paper: black on white, without the cursor.
+  bool onPaper = false;
+  // The keyboard cursor: a cell, shown from the start of a game.
   int cursor = 0;
   bool cursorShown = false;
 };
@@ -334,6 +334,13 @@ struct Game {
   bool GivenUp = false;
   int CorrectCount = 0;
   bool timerEnabled = false;  // the one-second game clock runs
+  // The game's time is measured on the monotonic clock, not counted in ticks: the reading
+  // when the clock last counted, the part of a second measured since, and the time (in
+  // seconds) it showed then. A clock set by hand since then measures on from the moment it
+  // notices.
+  double clockCountedAt = 0;
+  double clockFraction = 0;
+  int clockCounted = 0;
   // Play on the logic grid comes with its window; until then games use the answer grid.
   bool logicGridAvailable = false;
   // Playing an authored puzzle from the library.
@@ -413,7 +420,8 @@ inline bool IsComplete(const Game& g) { return g.CorrectCount == TotalCells(g); 
 inline std::string LevelCaption(int level) { return "Level " + std::to_string(level); }
 
 // Forgets what the player marked for the game in play alone (crossed-out clues, a value
-// picked up): a new game and a replay start without them.
+// picked up): a new game and a replay start without them, the keyboard cursors shown on the
+// first cell.
 void ForgetPlayMarks(Game& g);
 
 // Window visibility and enabling, told to the front end at once.

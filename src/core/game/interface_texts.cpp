@@ -197,6 +197,7 @@ const Entries kDesign = {
     {"Puzzle.MnuCurUp", "Cursor up"},
     {"Puzzle.MnuCurDown", "Cursor down"},
     {"Puzzle.MnuPick", "&Pick up or put down"},
+    {"Puzzle.MnuPutBack", "Put the value &back"},
     {"Puzzle.MnuSendBack", "&Send back to the choices"},
     {"Puzzle.MnuKeyHint", "Use the hint &key here"},
     {"Puzzle.mnuhelp", "&Help          "},

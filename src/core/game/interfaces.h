@@ -67,6 +67,9 @@ class Clock {
   virtual ~Clock() = default;
   // Seconds since midnight.
   virtual double Now() const = 0;
+  // Seconds from some fixed moment, never going back and never jumping with the time of day:
+  // what the game's time is measured on.
+  virtual double Monotonic() const = 0;
 };
 
 class Random {

@@ -13,7 +13,7 @@ namespace qm::session {
 
 namespace {
 
-// The cursor where the puzzle shows a place, shown from the first key on.
+// The cursor where the puzzle shows a place, and shown.
 PlaySpot& Cursor(Game& g) {
   g.play.cursorShown = true;
   if (!play::SpotShown(g, g.play.cursor) || g.play.cursor.kind == PlaySpot::HintKey) {
@@ -47,6 +47,8 @@ std::string PickUpOrPutDown(Game& g) {
   Drop(g, source, at);
   return {};
 }
+
+void PutBack(Game& g) { g.play.carried.reset(); }
 
 std::string SendBackToChoices(Game& g) {
   const PlaySpot at = Cursor(g);

@@ -12,6 +12,8 @@ namespace qm::session {
 void PlayCursor(Game& g, CursorStep step);
 // Picks up the value under the cursor, or puts the one picked up down there as a drop would.
 std::string PickUpOrPutDown(Game& g);
+// Puts the value picked up back where it was: nothing moves.
+void PutBack(Game& g);
 // Sends the value of the cell under the cursor back to its choices.
 std::string SendBackToChoices(Game& g);
 // Drops the hint key on the place under the cursor.

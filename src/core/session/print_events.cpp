@@ -37,9 +37,9 @@ void PrintAnswerGrid(Game& g) { g.ui.PrintWindow(WindowId::Worksheet); }
 void PrintCluesUnseen(Game& g) { g.ui.PrintWindow(WindowId::ClueForm); }
 
 void PrintLogicGrid(Game& g) {
-  g.logic.plainHeadings = true;
+  g.logic.onPaper = true;
   g.ui.PrintWindow(WindowId::LogicGrid);
-  g.logic.plainHeadings = false;
+  g.logic.onPaper = false;
 }
 
 void PrintSheet(Game& g, WindowId sheet) {

@@ -235,6 +235,8 @@ void SaveGame(Game& g) {
   SavedGameWindowState& w = g.saveWin;
   const auto name = FileNameOf(g, w);
   if (!name) return;
+  // The file keeps the time measured up to this moment, not the last tick's.
+  play::MeasureClock(g);
   const bool full = GameOnScreen(g);
   const SavedGame recs = full ? savedgames::FullSave(g, ListIndexInPlay(g))
                               : savedgames::DataOnlySave(g, g.options.puzzleSet);

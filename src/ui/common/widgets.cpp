@@ -1,6 +1,10 @@
 #include "ui/common/widgets.h"
 
+#include <QApplication>
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPalette>
 
 namespace qm::ui {
@@ -62,15 +66,99 @@ QLabel* BoldLabel(QWidget* parent, int pointSize) {
   return label;
 }
 
+namespace {
+
+// The entries that start with the text typed, in letter case as typed. A text that already is
+// the only such entry is offered nothing: a list of one entry equal to the text would only
+// stand in the way.
+class Suggestions : public QCompleter {
+ public:
+  using QCompleter::QCompleter;
+
+  QStringList splitPath(const QString& path) const override {
+    int starting = 0;
+    bool equal = false;
+    const QAbstractItemModel* m = model();
+    for (int row = 0; m && row < m->rowCount(); ++row) {
+      const QString entry = m->index(row, completionColumn()).data(completionRole()).toString();
+      if (!entry.startsWith(path, Qt::CaseSensitive)) continue;
+      ++starting;
+      equal = equal || entry == path;
+    }
+    // No entry starts with a text that ends in a character no entry holds.
+    if (equal && starting == 1) return {path + QChar(QChar::Null)};
+    return {path};
+  }
+};
+
+// A click outside an open list of suggestions closes the list and goes on to what was
+// clicked, as if the list had not been there: the player clicking the next box finds that
+// box taking the keys, not the one the list belonged to.
+class ClickThrough : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  // What lies under the point: the window the list belongs to (the active one, since a list
+  // takes no activation) first, above any other window there.
+  static QWidget* At(const QPoint& global) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active->geometry().contains(global)) {
+      QWidget* child = active->childAt(active->mapFromGlobal(global));
+      return child ? child : active;
+    }
+    return QApplication::widgetAt(global);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    auto* popup = static_cast<QWidget*>(watched);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint global = press->globalPosition().toPoint();
+    if (popup->rect().contains(popup->mapFromGlobal(global))) return false;
+    popup->hide();
+    QWidget* target = At(global);
+    if (!target || !target->isEnabled()) return true;
+    QWidget* window = target->window();
+    // A window kept behind a modal one takes no click.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && window != modal) return true;
+    if (!window->isActiveWindow()) window->activateWindow();
+    // The focus goes where a click would put it: to the first widget from the one clicked up
+    // that takes the focus from a click.
+    for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+        w->setFocus(Qt::MouseFocusReason);
+        break;
+      }
+    }
+    if (QWindow* handle = window->windowHandle()) {
+      const QPointF local = handle->mapFromGlobal(global);
+      QMouseEvent again(QEvent::MouseButtonPress, local, local, press->globalPosition(),
+                        press->button(), press->buttons(), press->modifiers());
+      QCoreApplication::sendEvent(handle, &again);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
 void SuggestOnly(QComboBox* box) {
   // An editable drop-down completes inline by default, so that "Bob" silently becomes the
   // "Bobby" listed first. Matching must also respect letter case: with a case-blind
   // completer the drop-down swaps a typed "gloves" for the listed "GLOVES" when the box
   // loses the focus, and names that differ in case are different players.
-  auto* completer = new QCompleter(box->model(), box);
+  auto* completer = new Suggestions(box->model(), box);
   completer->setCompletionMode(QCompleter::PopupCompletion);
   completer->setCaseSensitivity(Qt::CaseSensitive);
   box->setCompleter(completer);
+  // The click that closes the list is passed on here, and only here.
+  QWidget* popup = completer->popup();
+  popup->setAttribute(Qt::WA_NoMouseReplay);
+  popup->installEventFilter(new ClickThrough(popup));
 }
 
 }  // namespace qm::ui

@@ -14,7 +14,7 @@ namespace qm::ui {
 
 namespace {
 
-QColor Shade(CellState state) {
+QColor Shade(CellState state, bool paper) {
   switch (state) {
     case CellState::DeepNo: return QColor(0xFF, 0x80, 0x80);
     case CellState::PaleNo: return QColor(0xFF, 0xC0, 0xC0);
@@ -22,7 +22,7 @@ QColor Shade(CellState state) {
     case CellState::PaleYes: return QColor(0xC0, 0xFF, 0xC0);
     case CellState::Empty: break;
   }
-  return QColor(0xC0, 0xC0, 0xC0);
+  return paper ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0);
 }
 
 bool LooksDifferent(const LogicCell& a, const LogicCell& b) {
@@ -89,7 +89,12 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
     if (LooksDifferent(cells_[n], now)) update(CellRect(n));
     cells_[n] = now;
   }
-  const int cursor = logic.cursorShown && logicgrid::ValidCell(logic.cursor) ? logic.cursor : -1;
+  if (logic.onPaper != paper_) {
+    paper_ = logic.onPaper;
+    update();
+  }
+  const int cursor =
+      logic.cursorShown && !paper_ && logicgrid::ValidCell(logic.cursor) ? logic.cursor : -1;
   if (cursor != cursor_) {
     if (cursor_ >= 0) update(CellRect(cursor_));
     if (cursor >= 0) update(CellRect(cursor));
@@ -119,13 +124,13 @@ void CellGridWidget::Click(int n, bool yes) { emit clicked(n, yes); }
 
 void CellGridWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QPen line(QColor(0x60, 0x60, 0x60));
+  const QPen line(paper_ ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
   const QPen mark(Qt::black);
   for (int n = 0; n < kLogicCells; ++n) {
     if (!cells_[n].shown) continue;
     const QRect r = CellRect(n);
     if (!event->region().intersects(r)) continue;
-    p.fillRect(r, Shade(cells_[n].state));
+    p.fillRect(r, Shade(cells_[n].state, paper_));
     p.setPen(line);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (cells_[n].caption != CellMark::None) {

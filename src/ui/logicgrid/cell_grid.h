@@ -65,6 +65,8 @@ class CellGridWidget : public QWidget {
   int numCategories_ = -1;
   // The keyboard cursor's cell, -1 while it is not shown.
   int cursor_ = -1;
+  // Drawn for paper: empty cells white, lines black, no cursor.
+  bool paper_ = false;
 };
 
 }  // namespace qm::ui

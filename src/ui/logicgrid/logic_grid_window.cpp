@@ -213,7 +213,6 @@ void LogicGridWindow::Refresh(const Game& g) {
   };
   for (int r = 0; r < 5; ++r) {
     rowTitles_[r]->setText(Q(logic.categoryTitles[r]));
-    rowTitles_[r]->setTurned(!logic.plainHeadings);
     rowTitles_[r]->setVisible(inPlay(r, 0, 0));
     for (int i = 0; i < 5; ++i) {
       rowLabels_[r][i]->setText(Q(logic.rowLabels[r][i]));
@@ -232,7 +231,6 @@ void LogicGridWindow::Refresh(const Game& g) {
         text = Q(logic.columnLabels[cat][x]);
       }
       columnLabels_[c][x]->setText(text);
-      columnLabels_[c][x]->setTurned(!logic.plainHeadings);
       columnLabels_[c][x]->setVisible(inPlay(0, c, x) && (c > 0 || !logic.positionsShown));
     }
   }
@@ -257,14 +255,26 @@ void LogicGridWindow::Refresh(const Game& g) {
   ShowPuzzleCode(g);
   elapsed_->setText(Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
-  eraser_->setVisible(logic.eraserVisible);
-  clearHelp_->setVisible(logic.eraserHelpVisible);
+  eraser_->setVisible(logic.eraserVisible && !logic.onPaper);
+  clearHelp_->setVisible(logic.eraserHelpVisible && !logic.onPaper);
+  ShowOnPaper(logic.onPaper);
   Place();
   // The keyboard cursor stays in sight on a board that scrolls.
   if (grid_->cursorCell() >= 0) {
     const QPoint centre = grid_->pos() + grid_->CellRect(grid_->cursorCell()).center();
     scroll_->ensureVisible(centre.x(), centre.y(), grid_->cellSize(), grid_->cellSize());
   }
+}
+
+void LogicGridWindow::ShowOnPaper(bool paper) {
+  // A printed grid is black on white: little ink, and room to solve it with a pen. The
+  // colours change only when they must: a change repaints the whole board.
+  const QColor background = paper ? QColor(Qt::white) : kDarkGrey;
+  if (board_->palette().color(QPalette::Window) == background) return;
+  SetBackground(board_, background);
+  QPalette p = board_->palette();
+  p.setColor(QPalette::WindowText, QColor(paper ? Qt::black : Qt::white));
+  board_->setPalette(p);
 }
 
 void LogicGridWindow::Place() {

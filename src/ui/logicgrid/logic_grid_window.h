@@ -21,6 +21,8 @@ class LogicGridWindow : public GameWindow {
   explicit LogicGridWindow(Shell& shell);
 
   CellGridWidget* grid() const { return grid_; }
+  // The whole board goes on paper, also where the window shows only part of it.
+  QWidget* PrintedContents() override { return board_; }
 
  protected:
   void Refresh(const Game& g) override;
@@ -30,6 +32,7 @@ class LogicGridWindow : public GameWindow {
  private:
   void BuildMenus();
   void BuildCorner(QWidget* board);
+  void ShowOnPaper(bool paper);
   // Puts every part of the board in its place around the grid, sized for the texts shown.
   void Place();
   // The window as large as the board, within the screen.

@@ -18,12 +18,6 @@ void TurnedLabel::setText(const QString& text) {
   update();
 }
 
-void TurnedLabel::setTurned(bool turned) {
-  if (turned == turned_) return;
-  turned_ = turned;
-  update();
-}
-
 int TurnedLabel::TextLength() const { return fontMetrics().horizontalAdvance(text_) + kAir; }
 
 QSize TurnedLabel::sizeHint() const { return {fontMetrics().height() + 2, TextLength()}; }
@@ -31,10 +25,6 @@ QSize TurnedLabel::sizeHint() const { return {fontMetrics().height() + 2, TextLe
 void TurnedLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
-  if (!turned_) {
-    p.drawText(rect(), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, text_);
-    return;
-  }
   // Turned a quarter to the left, the label's height is the text's width: (0, 0) becomes the
   // bottom left corner and the text runs up.
   p.translate(0, height());

@@ -12,9 +12,6 @@ class TurnedLabel : public QWidget {
 
   QString text() const { return text_; }
   void setText(const QString& text);
-  // Written across, wrapping where it must, in place of turned: how a printed sheet shows it.
-  void setTurned(bool turned);
-  bool turned() const { return turned_; }
   // The length the text needs along the label, with a little air at both ends.
   int TextLength() const;
   QSize sizeHint() const override;
@@ -24,7 +21,6 @@ class TurnedLabel : public QWidget {
 
  private:
   QString text_;
-  bool turned_ = true;
 };
 
 }  // namespace qm::ui

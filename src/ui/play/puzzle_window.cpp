@@ -1,5 +1,6 @@
 #include "ui/play/puzzle_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -46,11 +47,16 @@ struct Look {
 
 QString CellStyle(int category, bool border, Look look = {}) {
   const QColor colour(QRgb(play::CategoryColour(category)));
-  // A place that takes the value is lit in a lighter shade of its row's colour, framed.
-  const QColor background =
-      look.target ? QColor((colour.red() + 255) / 2, (colour.green() + 255) / 2,
-                           (colour.blue() + 255) / 2)
-                  : colour;
+  // A place that takes the value is lit in a lighter shade of its row's colour, framed; the
+  // value picked up shows in white on a deep shade of it, under the cursor too.
+  QColor background = colour;
+  QColor text = Qt::black;
+  if (look.carried) {
+    background = colour.darker(200);
+    text = Qt::white;
+  } else if (look.target) {
+    background = QColor((colour.red() + 255) / 2, (colour.green() + 255) / 2, (colour.blue() + 255) / 2);
+  }
   QString frame = border ? QStringLiteral("border: 1px solid black;") : QStringLiteral("border: none;");
   if (look.cursor) {
     frame = QStringLiteral("border: 3px solid #2020A0;");
@@ -60,8 +66,8 @@ QString CellStyle(int category, bool border, Look look = {}) {
     frame = QStringLiteral("border: 2px solid %1;").arg(colour.darker(170).name());
   }
   // Answer cells keep their upper right corner free for the marker check box.
-  return QStringLiteral("QLabel { background: %1; color: black; %2 font-weight: bold; padding: 0 14px; }")
-      .arg(background.name(), frame);
+  return QStringLiteral("QLabel { background: %1; color: %2; %3 font-weight: bold; padding: 0 14px; }")
+      .arg(background.name(), text.name(), frame);
 }
 }  // namespace
 
@@ -88,6 +94,8 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   // A page of the strip is one clue: a click in the trough and a wheel notch (which never
   // moves more than a page) step one clue like the arrows, so none is skipped.
   cscroll_->setPageStep(1);
+  // The wheel turned over the clue itself steps the clues as over the bar.
+  clue_->installEventFilter(this);
   band->addWidget(cscroll_);
   layout->addLayout(band);
   layout->addWidget(Line(central, true, false, Qt::white));
@@ -227,6 +235,7 @@ void PuzzleWindow::BuildMenus() {
   keys->addAction(NotedCommand("MnuPick", session::PickUpOrPutDown,
                                {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
                                 QKeySequence(Qt::Key_Enter)}));
+  keys->addAction(Command("MnuPutBack", session::PutBack, QKeySequence(Qt::Key_Escape)));
   keys->addAction(NotedCommand("MnuSendBack", session::SendBackToChoices,
                                {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}));
   keys->addAction(NotedCommand("MnuKeyHint", session::HintAtCursor, {QKeySequence(Qt::Key_H)}));
@@ -274,6 +283,7 @@ void PuzzleWindow::ShowLooks(const Game& g) {
         // What the look says, for assistive tools and tests.
         label->setProperty("dropTarget", look.target);
         label->setProperty("keyCursor", look.cursor);
+        label->setProperty("held", look.carried);
       }
     }
   }
@@ -304,6 +314,10 @@ void PuzzleWindow::ShowAllClues(const Game& g) {
 }
 
 bool PuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == clue_ && event->type() == QEvent::Wheel) {
+    QCoreApplication::sendEvent(cscroll_, event);
+    return true;
+  }
   // The panel's own close button closes it as the menu entry does.
   if (watched == allClues_ && event->type() == QEvent::Close && shell_.game().play.allCluesShown) {
     event->ignore();

@@ -123,14 +123,50 @@ void SpotLabel::dropEvent(QDropEvent* event) {
   });
 }
 
+namespace {
+
+// A note in the look of a tooltip. Unlike a tooltip it stays up through the release of the
+// key that was refused; the next key or click anywhere puts it away, and a click lands on
+// whatever lies under it.
+class Note : public QLabel {
+ public:
+  explicit Note(QWidget* window)
+      : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    qApp->installEventFilter(this);
+    QLabel::showEvent(event);
+  }
+  void hideEvent(QHideEvent* event) override {
+    qApp->removeEventFilter(this);
+    QLabel::hideEvent(event);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      // A key bound to a menu entry shows itself only as the override question.
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        hide();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void ShowNote(QWidget* near, const QPoint& at, const std::string& note) {
   if (note.empty() || !near) return;
-  // One note per window, in the look of a tooltip; unlike a tooltip it stays up through the
-  // release of the key that was refused.
+  // One note per window.
   QWidget* window = near->window();
   auto* label = window->findChild<QLabel*>(QStringLiteral("DropNote"), Qt::FindDirectChildrenOnly);
   if (!label) {
-    label = new QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint);
+    label = new Note(window);
     label->setObjectName(QStringLiteral("DropNote"));
     label->setAttribute(Qt::WA_ShowWithoutActivating);
     label->setStyleSheet(QStringLiteral(

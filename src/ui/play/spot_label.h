@@ -39,7 +39,7 @@ class SpotLabel : public QLabel {
 };
 
 // A short note by `near` at the global point `at`, the way a tooltip shows: it says why a
-// value can't go where the player put it, and goes away by itself.
+// value can't go where the player put it, and goes away by itself or at the next key or click.
 void ShowNote(QWidget* near, const QPoint& at, const std::string& note);
 // The note a window shows now, or null.
 const QLabel* ShownNote(const QWidget* window);

@@ -1,8 +1,12 @@
 #include "ui/printing/printer/print_service.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace qm::ui {
@@ -16,10 +20,24 @@ QSizeF SizeOn(const QPicture& page, const QPaintDevice& device) {
           box.height() * double(device.logicalDpiY()) / page.logicalDpiY()};
 }
 
-// The job's name, and the paper's orientation: a page wider than tall that does not fit
-// across the paper upright goes on it sideways.
+// Where "Print to file" proposes to write: the player's documents, named after the job. The
+// working folder is the game's data folder, no place for a player's files.
+QString ProposedFile(const QString& title) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  QString name = title;
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+// The job's name, the file proposed, and the paper's orientation: a page wider than tall that
+// does not fit across the paper upright goes on it sideways.
 void SetUpFor(QPrinter& printer, const QPicture& page, const QString& title) {
   printer.setDocName(title);
+  // A file name makes the printer a PDF writer; a printer there is stays the one proposed,
+  // the file name kept for the dialog's "Print to file".
+  printer.setOutputFileName(ProposedFile(title));
+  if (!QPrinterInfo::defaultPrinter().isNull()) printer.setOutputFormat(QPrinter::NativeFormat);
   const QRect box = page.boundingRect();
   if (box.width() <= box.height()) return;
   const QSizeF size = SizeOn(page, printer);
