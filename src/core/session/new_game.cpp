@@ -11,6 +11,7 @@
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
 #include "core/session/end_of_game.h"
+#include "core/session/explain_events.h"
 
 namespace qm::session {
 
@@ -152,6 +153,7 @@ bool ApplyQuickStart(Game& g, generator::Events events) {
 
 void Generate(Game& g) {
   const Notices refusals = generator::Generate(g);
+  ForgetExplainedCell(g);
   if (g.DataErrors > 0) {
     Say(g, refusals);
     return;
