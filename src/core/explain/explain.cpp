@@ -9,15 +9,19 @@ namespace qm::explain {
 
 namespace {
 
-// A walk that has not finished proves nothing; these keep each one to a few milliseconds.
-constexpr long kStepBudget = 300'000;
+// A walk that has not finished proves nothing. The budgets, in permutations tried, keep one
+// walk to a few milliseconds and a whole explanation well under a tenth of a second.
+constexpr long kStepBudget = 100'000;
 constexpr long kWrongBudget = 300'000;
+constexpr long kCallBudget = 1'000'000;
 
 struct Reasoning {
   const Puzzle& puzzle;
   const Board& board;
   Facts all;
   unsigned allCategories = 0;
+  long spent = 0;     // permutations tried by the clue steps so far
+  bool cut = false;   // some clue step was left untried or unfinished
 };
 
 unsigned CategoriesOf(const Facts& facts) {
@@ -147,14 +151,63 @@ std::optional<Mark> NewFact(const Reasoning& r, const Knowledge& known, const Kn
   return no;
 }
 
-std::optional<Explanation> FromClues(const Reasoning& r, const Knowledge& known,
-                                     const std::vector<int>& clues, Step step) {
-  const Facts facts = FactsOf(r.puzzle, clues);
+// The first new fact the facts prove beyond `known`. Each cell still open is tried in turn:
+// an arrangement found with it shows that cell and all its others possible at once, and a
+// cell with none is ruled out. A cell ruled out that leaves one cell open in its row or
+// column makes that one a Yes, which is preferred; on the answer grid only such Yes facts
+// at positions can be shown.
+std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const Facts& facts) {
+  const Shape s = r.puzzle.shape;
   const unsigned categories = CategoriesOf(facts);
-  Knowledge support = Knowledge::Nothing(r.puzzle.shape);
-  const Walk walk = Explore(known, facts, categories, &support, {1 << 30, kStepBudget});
-  if (!walk.complete || walk.found == 0) return std::nullopt;
-  const auto fact = NewFact(r, known, support, categories);
+  const bool answers = r.board.grid == Grid::Answers;
+  std::vector<int> dims{0};
+  for (int c = 0; c < s.categories; ++c)
+    if (categories >> c & 1) dims.push_back(c + 1);
+  Knowledge support = Knowledge::Nothing(s);
+  Knowledge proven = known;
+  std::optional<Mark> no;
+  auto yesAfter = [&](int a, int u, int b) -> std::optional<Mark> {
+    const std::uint8_t row = proven.Possible(a, u, b);
+    if (std::popcount(row) != 1 || std::popcount(known.Possible(a, u, b)) < 2) return std::nullopt;
+    const int w = std::countr_zero(row);
+    const Mark yes = a < b ? Mark{{a, u, b, w}, true} : Mark{{b, w, a, u}, true};
+    if (Worth(r, yes)) return yes;
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < dims.size(); ++i) {
+    for (std::size_t j = i + 1; j < dims.size(); ++j) {
+      const int a = dims[i], b = dims[j];
+      if (answers && a != 0) continue;
+      for (int u = 0; u < s.positions; ++u) {
+        for (int w = 0; w < s.positions; ++w) {
+          const Cell cell{a, u, b, w};
+          if (!known.Allows(cell) || support.Allows(cell)) continue;
+          if (r.spent >= kCallBudget) {
+            r.cut = true;
+            return no;
+          }
+          Knowledge tried = known;
+          tried.Set({cell, true});
+          const Walk walk = Explore(tried, facts, categories, &support,
+                                    {1, std::min(kStepBudget, kCallBudget - r.spent)});
+          r.spent += walk.tried;
+          if (!walk.complete) r.cut = true;
+          if (walk.found > 0 || !walk.complete) continue;
+          proven.Set({cell, false});
+          if (auto yes = yesAfter(a, u, b)) return yes;
+          if (auto yes = yesAfter(b, w, a)) return yes;
+          const Mark m{cell, false};
+          if (!no && Worth(r, m)) no = m;
+        }
+      }
+    }
+  }
+  return no;
+}
+
+std::optional<Explanation> FromClues(Reasoning& r, const Knowledge& known,
+                                     const std::vector<int>& clues, Step step) {
+  const auto fact = Prove(r, known, FactsOf(r.puzzle, clues));
   if (!fact) return std::nullopt;
   std::vector<int> numbers;
   for (int i : clues) numbers.push_back(r.puzzle.clues[i].number);
@@ -178,10 +231,32 @@ bool Placed(const Reasoning& r, int position, int dim) {
   return false;
 }
 
-Explanation Fewest(const Reasoning& r, const Knowledge& known) {
+// The values each answer may still take, from all the clues and the marks: each one open is
+// tried in turn, and an arrangement found shows all its answers possible at once. A value
+// whose walk did not finish counts as possible.
+Knowledge AnswersLeft(const Reasoning& r, const Knowledge& known) {
   const Shape s = r.puzzle.shape;
   Knowledge support = Knowledge::Nothing(s);
-  Explore(known, r.all, r.allCategories | ((1u << s.categories) - 1), &support);
+  const unsigned categories = r.allCategories | ((1u << s.categories) - 1);
+  for (int d = 1; d <= s.categories; ++d) {
+    for (int q = 0; q < s.positions; ++q) {
+      for (int v = 0; v < s.positions; ++v) {
+        const Cell cell{0, q, d, v};
+        if (!known.Allows(cell) || support.Allows(cell)) continue;
+        Knowledge tried = known;
+        tried.Set({cell, true});
+        if (!Explore(tried, r.all, categories, &support, {1, kWrongBudget}).complete) {
+          support.Allow(0, q, d, v);
+        }
+      }
+    }
+  }
+  return support;
+}
+
+Explanation Fewest(const Reasoning& r, const Knowledge& known) {
+  const Shape s = r.puzzle.shape;
+  const Knowledge support = AnswersLeft(r, known);
   int bestQ = -1, bestDim = 0, bestCount = 99;
   for (int q = 0; q < s.positions; ++q) {
     for (int d = 1; d <= s.categories; ++d) {
@@ -200,7 +275,9 @@ Explanation Fewest(const Reasoning& r, const Knowledge& known) {
     if (k > 1) list += k == bestCount ? " or " : ", ";
     list += r.puzzle.values[bestDim][v];
   }
-  std::string sentence = "No single step follows from one or two clues. The fewest possibilities are left for " +
+  std::string sentence = std::string(r.cut ? "No single step from one or two clues was found."
+                                            : "No single step follows from one or two clues.") +
+                         " The fewest possibilities are left for " +
                          r.puzzle.categoryNames[bestDim - 1] + " at position " +
                          r.puzzle.values[0][bestQ] + ": ";
   sentence += bestCount == 1 ? "only " + list + " fits all the clues together." : list + ".";
@@ -211,7 +288,7 @@ Explanation Fewest(const Reasoning& r, const Knowledge& known) {
 }  // namespace
 
 Explanation Explain(const Puzzle& puzzle, const Board& board) {
-  Reasoning r{puzzle, board, {}, 0};
+  Reasoning r{puzzle, board, {}, 0, 0, false};
   for (const Clue& c : puzzle.clues) r.all.insert(r.all.end(), c.facts.begin(), c.facts.end());
   r.allCategories = CategoriesOf(r.all);
   Knowledge known = Known(puzzle.shape, board.marks);

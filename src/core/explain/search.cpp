@@ -83,6 +83,7 @@ class Walker {
 
   Walk Run() {
     if (!impossible_ && limits_.stopAfter > 0) Place(0);
+    walk_.tried = tried_;
     return walk_;
   }
 
@@ -136,24 +137,33 @@ class Walker {
     return true;
   }
 
-  void Found() {
+  // Returns false once the support allows all that the knowledge does: no further
+  // arrangement can show anything new.
+  bool Found() {
     ++walk_.found;
     if (kept_) kept_->push_back(a_);
-    if (!support_) return;
+    if (!support_) return true;
+    bool more = false;
     for (const Level& l : levels_) {
       const int c = l.category;
       for (int q = 0; q < n_; ++q) {
         support_->Allow(0, q, c + 1, a_.at[c][q]);
         for (int other : l.placed) support_->Allow(other + 1, a_.at[other][q], c + 1, a_.at[c][q]);
       }
+      for (int u = 0; u < n_ && !more; ++u) {
+        more = known_.Possible(0, u, c + 1) & ~support_->Possible(0, u, c + 1);
+        for (int other : l.placed)
+          more = more || (known_.Possible(other + 1, u, c + 1) & ~support_->Possible(other + 1, u, c + 1));
+      }
     }
+    return more;
   }
 
   // Returns false once the walk is to end.
   bool Place(std::size_t depth) {
     if (depth == levels_.size()) {
-      Found();
-      return walk_.found < limits_.stopAfter;
+      const bool more = Found();
+      return more && walk_.found < limits_.stopAfter;
     }
     const Level& level = levels_[depth];
     bool go = true;

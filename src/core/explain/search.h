@@ -13,6 +13,7 @@ using Facts = std::vector<const solver::Constraint*>;
 struct Walk {
   int found = 0;
   bool complete = true;  // false: the budget ran out first, so `found` may be short
+  long tried = 0;        // permutations tried
 };
 
 struct WalkLimits {
@@ -21,7 +22,8 @@ struct WalkLimits {
 };
 
 // The arrangements of the categories in `categories` (and of those the facts read) that fit
-// `known` and every fact. With `support`, each one found allows its cells there.
+// `known` and every fact. With `support`, each one found allows its cells there, and the
+// walk ends early once the support allows every cell the knowledge does.
 Walk Explore(const Knowledge& known, const Facts& facts, unsigned categories,
              Knowledge* support = nullptr, WalkLimits limits = {},
              std::vector<solver::Arrangement>* kept = nullptr);
