@@ -325,8 +325,7 @@ TEST(ExplainNextStep, TheAnswerGridLightsTheAnswerCell) {
   w.ui.messages.clear();
   session::ExplainNextStep(g, false);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].text,
-            "Explanations need the puzzle's clue logic, and this puzzle has none.");
+  EXPECT_EQ(w.ui.messages[0].text, "Explanations need the puzzle's clue logic.");
   EXPECT_EQ(g.HintsTaken, 1);
 }
 

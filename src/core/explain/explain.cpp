@@ -13,7 +13,10 @@ namespace {
 // walk to a few milliseconds and a whole explanation well under a tenth of a second.
 constexpr long kStepBudget = 100'000;
 constexpr long kWrongBudget = 300'000;
-constexpr long kCallBudget = 1'000'000;
+constexpr long kOneClueBudget = 400'000;
+constexpr long kTwoClueBudget = 700'000;
+// Once a No is proven, the search for a Yes goes on for this much more.
+constexpr long kYesBudget = 40'000;
 
 struct Reasoning {
   const Puzzle& puzzle;
@@ -21,6 +24,7 @@ struct Reasoning {
   Facts all;
   unsigned allCategories = 0;
   long spent = 0;     // permutations tried by the clue steps so far
+  long limit = 0;     // what they may try in all
   bool cut = false;   // some clue step was left untried or unfinished
 };
 
@@ -166,6 +170,7 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const Facts& fac
   Knowledge support = Knowledge::Nothing(s);
   Knowledge proven = known;
   std::optional<Mark> no;
+  long noAt = 0;
   auto yesAfter = [&](int a, int u, int b) -> std::optional<Mark> {
     const std::uint8_t row = proven.Possible(a, u, b);
     if (std::popcount(row) != 1 || std::popcount(known.Possible(a, u, b)) < 2) return std::nullopt;
@@ -182,14 +187,15 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const Facts& fac
         for (int w = 0; w < s.positions; ++w) {
           const Cell cell{a, u, b, w};
           if (!known.Allows(cell) || support.Allows(cell)) continue;
-          if (r.spent >= kCallBudget) {
+          if (no && r.spent - noAt > kYesBudget) return no;
+          if (r.spent >= r.limit) {
             r.cut = true;
             return no;
           }
           Knowledge tried = known;
           tried.Set({cell, true});
           const Walk walk = Explore(tried, facts, categories, &support,
-                                    {1, std::min(kStepBudget, kCallBudget - r.spent)});
+                                    {1, std::min(kStepBudget, r.limit - r.spent)});
           r.spent += walk.tried;
           if (!walk.complete) r.cut = true;
           if (walk.found > 0 || !walk.complete) continue;
@@ -197,7 +203,10 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const Facts& fac
           if (auto yes = yesAfter(a, u, b)) return yes;
           if (auto yes = yesAfter(b, w, a)) return yes;
           const Mark m{cell, false};
-          if (!no && Worth(r, m)) no = m;
+          if (!no && Worth(r, m)) {
+            no = m;
+            noAt = r.spent;
+          }
         }
       }
     }
@@ -288,7 +297,7 @@ Explanation Fewest(const Reasoning& r, const Knowledge& known) {
 }  // namespace
 
 Explanation Explain(const Puzzle& puzzle, const Board& board) {
-  Reasoning r{puzzle, board, {}, 0, 0, false};
+  Reasoning r{puzzle, board, {}, 0, 0, kOneClueBudget, false};
   for (const Clue& c : puzzle.clues) r.all.insert(r.all.end(), c.facts.begin(), c.facts.end());
   r.allCategories = CategoriesOf(r.all);
   Knowledge known = Known(puzzle.shape, board.marks);
@@ -297,6 +306,7 @@ Explanation Explain(const Puzzle& puzzle, const Board& board) {
   const int n = static_cast<int>(puzzle.clues.size());
   for (int i = 0; i < n; ++i)
     if (auto e = FromClues(r, known, {i}, Step::OneClue)) return *e;
+  r.limit = r.spent + kTwoClueBudget;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       if (auto e = FromClues(r, known, {i, j}, Step::TwoClues)) return *e;

@@ -121,7 +121,7 @@ void ExplainNextStep(Game& g, bool logicGrid) {
   }
   const auto puzzle = ExplainedPuzzle(g);
   if (!puzzle) {
-    Say(g, "Explanations need the puzzle's clue logic, and this puzzle has none.",
+    Say(g, "Explanations need the puzzle's clue logic.",
         Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
   }
