@@ -2,9 +2,11 @@
 // drawn at random over the whole entry ranges, the share of first shuffles whose clues admit
 // more than one answer, the share still doing so once the deal has redrawn, the most redraws
 // one deal took, and how long a whole generation takes (processor time, and the wall clock's
-// 99th percentile, which includes whatever else the machine was doing).
+// 99th percentile, which includes whatever else the machine was doing). Then each level's
+// difficulty profile: a player who follows "Explain Next Step" from an empty logic grid, the
+// share of puzzles solved with one-clue steps alone, the steps taken and the deepest step.
 //
-//   fairness_report [puzzles per level and data, default 10000]
+//   fairness_report [puzzles per level and data, default 10000] [profiled per level, default 50]
 #include <time.h>
 
 #include <algorithm>
@@ -16,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "core/explain/profile.h"
 #include "core/generator/clues.h"
 #include "core/generator/data_entry.h"
 #include "core/generator/generate.h"
+#include "core/session/explain_events.h"
 #include "core/solver/solver.h"
 #include "test_world.h"
 
@@ -123,10 +127,42 @@ void Report(const char* data, bool typed, int puzzles) {
   }
 }
 
+// Steps are counted as explanations taken; the deepest is 1 (one clue), 2 (two clues) or 3
+// (more: the "fewest possibilities" answer was needed).
+void ReportProfiles(int puzzles) {
+  std::printf("\nDifficulty profile, System data, %d puzzles per level, from an empty logic grid\n",
+              puzzles);
+  std::printf("level  one-clue steps alone  mean steps  deepest 1 / 2 / more  solved\n");
+  for (int level = 1; level <= 10; ++level) {
+    qm::test::World w;
+    Game& g = w.game;
+    qm::generator::LoadSystemData(g);
+    g.CurLevel = level;
+    int oneClue = 0, solved = 0, steps = 0;
+    int deepest[4] = {0, 0, 0, 0};
+    for (int i = 0; i < puzzles; ++i) {
+      qm::generator::DealSolution(g);
+      qm::generator::Generate(g);
+      const auto puzzle = qm::session::ExplainedPuzzle(g);
+      if (!puzzle) continue;
+      const auto profile = qm::explain::Play(*puzzle, qm::explain::Grid::Logic);
+      oneClue += profile.solved && profile.deepest <= 1;
+      solved += profile.solved;
+      steps += profile.steps;
+      ++deepest[std::clamp(profile.deepest, 0, 3)];
+    }
+    std::printf("%5d  %19.1f%%  %10.1f  %6d / %d / %d  %6d\n", level, Percent(oneClue, puzzles),
+                static_cast<double>(steps) / puzzles, deepest[0] + deepest[1], deepest[2],
+                deepest[3], solved);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int puzzles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+  const int profiled = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
   Report("System", false, puzzles);
   Report("Typed", true, puzzles);
+  ReportProfiles(profiled);
 }

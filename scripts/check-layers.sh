@@ -5,7 +5,7 @@
 # Prints each breach and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src/core"
-rules=(generator play players logicgrid library savedgames printing help validation)
+rules=(generator play players logicgrid library savedgames printing help validation explain)
 status=0
 for r in "${rules[@]}"; do
   others=$(printf '%s\n' "${rules[@]}" session | grep -vx "$r" | paste -sd'|')
@@ -14,7 +14,7 @@ for r in "${rules[@]}"; do
     status=1
   fi
 done
-if grep -rnE '#include "core/(session|generator|play|players|logicgrid|library|savedgames|printing|help|validation)/' game records; then status=1; fi
+if grep -rnE '#include "core/(session|generator|play|players|logicgrid|library|savedgames|printing|help|validation|explain)/' game records; then status=1; fi
 # The solver sits below the game state and knows nothing of the game: it counts arrangements
 # over whatever constraints it is given, so it includes no other part of the core.
 if grep -rnE '#include "core/' solver | grep -v '#include "core/solver/'; then status=1; fi

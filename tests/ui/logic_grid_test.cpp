@@ -373,6 +373,8 @@ class LogicGridTest : public QObject {
     QTest::newRow("Giveup") << "MnuGiveup" << true << "Give-up" << both << QList<int>{};
     QTest::newRow("Current Score") << "MnuScore" << true << "Score" << both << QList<int>{};
     QTest::newRow("Hint") << "MnuHint" << true << "Quillmere" << both << QList<int>{};
+    QTest::newRow("Explain Next Step") << "MnuExplain" << true << "Explain Next Step" << both
+                                       << QList<int>{};
     QTest::newRow("Pause") << "MnuPause" << false << "Quillmere" << both << QList<int>{};
     QTest::newRow("Intro") << "MnuIntro" << false << "Solve the Puzzle!" << both << QList<int>{};
     QTest::newRow("Hall of Fame") << "MnuFame" << false << ""
@@ -397,6 +399,21 @@ class LogicGridTest : public QObject {
     if (action == "MnuGiveup") {
       QCOMPARE(w.Answer(qm::kAges, 2), QString::fromStdString(w.game().Solution[qm::kAges][2]));
     }
+  }
+
+  // The cell an explanation is about is lit until the next click, wherever that falls.
+  void anExplanationLightsItsCellUntilTheNextMove() {
+    OnTheGrid w;
+    w.answers = {qm::Answer::Yes};
+    QCOMPARE(w.grid()->litCell(), -1);
+    QCOMPARE(w.Find<QAction>(WindowId::LogicGrid, "MnuExplain")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_E));
+    w.Trigger("MnuExplain");
+    const int lit = w.game().logic.explained;
+    QVERIFY(lit >= 0);
+    QCOMPARE(w.grid()->litCell(), lit);
+    w.Click(lit == 0 ? 1 : 0, Qt::RightButton);
+    QCOMPARE(w.grid()->litCell(), -1);
   }
 
   // Save opens the save window beside the grid; the keys a player uses work.

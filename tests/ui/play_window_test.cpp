@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/session/explain_events.h"
 #include "core/session/options.h"
 #include "ui/game_window.h"
 #include "core/play/answer_grid.h"
@@ -164,6 +165,29 @@ class PlayWindowTest : public QObject {
 
   // While a value is dragged exactly the places that would take it are lit, in a lighter
   // shade of their row's colour; a refused drop says why in a note by the pointer.
+  // "Explain Next Step" frames the answer cell it is about; the drop it asks for puts the
+  // frame out.
+  void anExplanationFramesItsAnswerCellUntilTheNextDrop() {
+    Playing w;
+    w.answers = {qm::Answer::Yes};
+    w.Find<QAction>(WindowId::Puzzle, "MnuExplain")->trigger();
+    QCOMPARE(QString::fromStdString(w.messages.back().title), QString("Explain Next Step"));
+    QVERIFY(w.game().play.explained.has_value());
+    const auto [c, q] = *w.game().play.explained;
+    QList<qm::ui::SpotLabel*> framed;
+    for (auto* l : w.shell.Window(WindowId::Puzzle)->findChildren<qm::ui::SpotLabel*>())
+      if (l->property("explained").toBool()) framed << l;
+    QCOMPARE(framed, QList<qm::ui::SpotLabel*>{w.Cell(c, q)});
+    const auto puzzle = qm::session::ExplainedPuzzle(w.game());
+    const auto e = qm::explain::Explain(
+        *puzzle, {qm::explain::Grid::Answers, qm::session::AnswerGridMarks(w.game())});
+    QVERIFY(e.fact.has_value());
+    const std::string value = puzzle->values[e.fact->cell.b][e.fact->cell.w];
+    QVERIFY(DropOn(w.ChoiceHolding(c, value), w.Cell(c, q)));
+    QCOMPARE(w.Cell(c, q)->text(), QString::fromStdString(value));
+    QVERIFY(!w.Cell(c, q)->property("explained").toBool());
+  }
+
   void dragLightsTheLegalTargetsAndARefusalExplainsItself() {
     Playing w;
     QWidget* window = w.Active();

@@ -96,6 +96,8 @@ struct PlayWindowState {
   std::optional<PlaySpot> carried;
   // The "All Clues" panel beside the grid.
   bool allCluesShown = false;
+  // The answer cell an explanation is about, {category, position}, shown until the next move.
+  std::optional<std::array<int, 2>> explained;
 };
 
 // A logic-grid cell: what it says, its shade, and how it got there.
@@ -149,6 +151,8 @@ struct LogicGridState {
   // The keyboard cursor: a cell, shown from the start of a game.
   int cursor = 0;
   bool cursorShown = false;
+  // The cell an explanation is about, lit until the next move; -1 for none.
+  int explained = -1;
 };
 
 struct NewPuzzleState {

@@ -53,7 +53,10 @@ double ClueWriter::HeightV(int p) const { return NumValue(solution_[kHeights][p 
 double ClueWriter::WeightV(int p) const { return NumValue(solution_[kWeights][p - 1]); }
 
 void ClueWriter::Write(int k, const ClueTemplate& t, ClueValues values) {
-  for (solver::Constraint& c : t.Mean(numbers_, values)) clues_.constraints.push_back(std::move(c));
+  for (solver::Constraint& c : t.Mean(numbers_, values)) {
+    c.group = k;  // an explanation names the clue behind a fact
+    clues_.constraints.push_back(std::move(c));
+  }
   if (!render_) return;
   const int slot = clues_.ClueOrder[k];
   ClueTwins twins = t.Render(solution_, slot + 1, values);

@@ -8,6 +8,7 @@
 #include "core/play/answer_check.h"
 #include "core/play/clock.h"
 #include "core/session/end_of_game.h"
+#include "core/session/explain_events.h"
 #include "core/session/new_game.h"
 #include "core/session/play_events.h"
 
@@ -42,6 +43,7 @@ void ReplayMoves(Game& g, int n) {
     return;
   }
   logicgrid::ForgetUnkept(g.logic);
+  ForgetExplainedCell(g);
   const CellGrid replayed = logicgrid::Replay(g.logic.moves, n, g.logic.rowLabels);
   logicgrid::CopyMarks(replayed, g.logic.grid);
   g.play.answers = replayed.answers;
@@ -62,6 +64,7 @@ void Introduction(Game& g, bool logicGrid) {
 // Every cell and answer of both grids empty, the clock and the hints back to zero.
 void RestartLogicGrid(Game& g) {
   ClearCellGrid(g.logic.grid);
+  ForgetExplainedCell(g);
   for (auto& row : g.play.answers) row.fill("");
   g.logic.moves.clear();
   g.logic.keptMoves = -1;
@@ -85,6 +88,7 @@ void LogicClick(Game& g, int cell, bool yes) {
   if (!logicgrid::CellInPlay(g, cell)) return;
   g.logic.cursor = cell;  // the keyboard goes on from the cell last clicked
   const LogicMove move{cell, yes};
+  ForgetExplainedCell(g);
   logicgrid::RecordMove(g.logic, move);
   const auto changes = logicgrid::Apply(g.logic.grid, move, g.logic.rowLabels);
   React(g, WriteAnswers(g, changes));
@@ -119,6 +123,7 @@ void GoBackToMove(Game& g) {
 void RedoMove(Game& g) {
   if (RefusedAfterGiveUp(g)) return;
   if (const auto move = logicgrid::TakeRedo(g.logic)) {
+    ForgetExplainedCell(g);
     React(g, WriteAnswers(g, logicgrid::Apply(g.logic.grid, *move, g.logic.rowLabels)));
   }
 }
@@ -131,6 +136,7 @@ void ShowEraser(Game& g) {
 void EraseBlock(Game& g, int cell) {
   if (!g.logic.eraserVisible || !logicgrid::CellInPlay(g, cell)) return;
   g.logic.eraserHelpVisible = false;
+  ForgetExplainedCell(g);
   React(g, WriteAnswers(g, logicgrid::ClearBlock(g.logic.grid, cell)));
 }
 

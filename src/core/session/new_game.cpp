@@ -11,6 +11,7 @@
 #include "core/records/record_file.h"
 #include "core/records/saved_game_rec.h"
 #include "core/session/end_of_game.h"
+#include "core/session/explain_events.h"
 
 namespace qm::session {
 
@@ -156,6 +157,7 @@ namespace {
 
 void StartGame(Game& g, std::optional<std::uint32_t> seed) {
   const Notices refusals = generator::Generate(g, seed);
+  ForgetExplainedCell(g);
   if (g.DataErrors > 0) {
     Say(g, refusals);
     return;

@@ -5,6 +5,7 @@
 #include "core/generator/generate.h"
 #include "core/play/clock.h"
 #include "core/session/end_of_game.h"
+#include "core/session/explain_events.h"
 
 namespace qm::session {
 
@@ -14,6 +15,7 @@ std::string Plain(int v) { return std::to_string(v); }
 
 bool Drop(Game& g, const play::Spot& source, const play::Spot& target) {
   const play::DropResult result = play::Drop(g, source, target);
+  if (result.accepted) ForgetExplainedCell(g);
   React(g, result.check);
   return result.accepted;
 }
@@ -76,6 +78,7 @@ void GiveUp(Game& g) {
 
 void ReplaySamePuzzle(Game& g) {
   play::RestartPuzzle(g);
+  ForgetExplainedCell(g);
   // A replay is a fresh game of the same puzzle, so its clock runs.
   play::StartClock(g);
   Say(g, generator::IntroductionText(g, false), Icon::Information, Buttons::Ok, text::SolveTitle);

@@ -23,6 +23,9 @@ struct Arrangement {
 struct Constraint {
   unsigned categories = 0;
   std::function<bool(const Arrangement&)> holds;
+  // Which statement of the puzzle the fact is part of (a clue says several facts at once);
+  // -1 when nobody asked.
+  int group = -1;
 };
 using Constraints = std::vector<Constraint>;
 

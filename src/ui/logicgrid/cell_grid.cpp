@@ -100,6 +100,12 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
     if (cursor >= 0) update(CellRect(cursor));
     cursor_ = cursor;
   }
+  const int lit = logicgrid::ValidCell(logic.explained) ? logic.explained : -1;
+  if (lit != lit_) {
+    if (lit_ >= 0) update(CellRect(lit_));
+    if (lit >= 0) update(CellRect(lit));
+    lit_ = lit;
+  }
 }
 
 void CellGridWidget::Name(const LogicGridState& logic, int numCategories) {
@@ -131,11 +137,21 @@ void CellGridWidget::paintEvent(QPaintEvent* event) {
     const QRect r = CellRect(n);
     if (!event->region().intersects(r)) continue;
     p.fillRect(r, Shade(cells_[n].state, paper_));
+    // The cell an explanation is about glows until the next move; its mark stays readable.
+    // Paper leaves it out, as it leaves out the cursor.
+    if (n == lit_ && !paper_ && cells_[n].caption == CellMark::None) {
+      p.fillRect(r.adjusted(1, 1, -1, -1), QColor(0xFF, 0xE0, 0x40));
+    }
     p.setPen(line);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (cells_[n].caption != CellMark::None) {
       p.setPen(mark);
       p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
+    }
+    if (n == lit_) {
+      p.setPen(QPen(QColor(0xE0, 0x80, 0x00), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(1, 1, -1, -1));
     }
     if (n == cursor_) {
       p.setPen(QPen(QColor(0x20, 0x20, 0xA0), 3));

@@ -31,6 +31,8 @@ class CellGridWidget : public QWidget {
   const LogicCell& cell(int n) const { return cells_[n]; }
   // The cell framed by the keyboard cursor, or -1.
   int cursorCell() const { return cursor_; }
+  // The cell an explanation is about, or -1.
+  int litCell() const { return lit_; }
   // "ORLINE / 30": the value of the cell's row, then of its column.
   const QString& CellName(int n) const { return names_[n]; }
   // "Y", "N" or "".
@@ -67,6 +69,7 @@ class CellGridWidget : public QWidget {
   int cursor_ = -1;
   // Drawn for paper: empty cells white, lines black, no cursor.
   bool paper_ = false;
+  int lit_ = -1;
 };
 
 }  // namespace qm::ui

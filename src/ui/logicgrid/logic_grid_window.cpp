@@ -9,6 +9,7 @@
 
 #include "core/logicgrid/blocks.h"
 #include "core/logicgrid/moves.h"
+#include "core/session/explain_events.h"
 #include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/print_events.h"
@@ -193,7 +194,10 @@ void LogicGridWindow::BuildMenus() {
   keys->addAction(Command("MnuMarkNo", [](Game& g) { session::LogicMarkAtCursor(g, false); },
                           QKeySequence(Qt::Key_N)));
   bar->addAction(Command("MnuClrBlk", session::ShowEraser));
-  bar->addAction(Command("MnuHint", session::LogicHint));
+  QMenu* hints = captions_.Menu(bar, "MnuHints");
+  hints->addAction(Command("MnuHint", session::LogicHint));
+  hints->addAction(Command("MnuExplain", [](Game& g) { session::ExplainNextStep(g, true); },
+                           QKeySequence(Qt::CTRL | Qt::Key_E)));
   bar->addAction(Command("MnuPause", session::LogicPause));
   AddHelpMenu("MnuHelp", "MnuHowPLay", "MnuAbout", {Command("MnuIntro", session::LogicIntro)});
 }

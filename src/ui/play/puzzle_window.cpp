@@ -11,6 +11,7 @@
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "core/session/explain_events.h"
 #include "core/session/options.h"
 #include "core/play/answer_grid.h"
 #include "core/play/clock.h"
@@ -43,6 +44,7 @@ struct Look {
   bool cursor = false;
   bool carried = false;
   bool target = false;
+  bool explained = false;  // the answer an explanation is about
 };
 
 QString CellStyle(int category, bool border, Look look = {}) {
@@ -64,6 +66,8 @@ QString CellStyle(int category, bool border, Look look = {}) {
     frame = QStringLiteral("border: 3px dashed black;");
   } else if (look.target) {
     frame = QStringLiteral("border: 2px solid %1;").arg(colour.darker(170).name());
+  } else if (look.explained) {
+    frame = QStringLiteral("border: 4px solid #E08000;");
   }
   // Answer cells keep their upper right corner free for the marker check box.
   return QStringLiteral("QLabel { background: %1; color: %2; %3 font-weight: bold; padding: 0 14px; }")
@@ -229,7 +233,10 @@ void PuzzleWindow::BuildMenus() {
                                     {"Mnuprtg", session::PrintAnswerGrid}});
   logic->setEnabled(shell_.game().logicGridAvailable);
   AddScoreMenu("MnuScores", Command("MnuScore", session::ScoreCheck));
-  bar->addAction(Command("MnuHint", session::HintCommand));
+  QMenu* hints = captions_.Menu(bar, "MnuHints");
+  hints->addAction(Command("MnuHint", session::HintCommand));
+  hints->addAction(Command("MnuExplain", [](Game& g) { session::ExplainNextStep(g, false); },
+                           QKeySequence(Qt::CTRL | Qt::Key_E)));
   QMenu* keys = captions_.Menu(bar, "MnuKeys");
   AddCursorKeys(keys, [](Game& g, CursorStep step) { session::PlayCursor(g, step); });
   keys->addAction(NotedCommand("MnuPick", session::PickUpOrPutDown,
@@ -278,12 +285,15 @@ void PuzzleWindow::ShowLooks(const Game& g) {
         look.cursor = g.play.cursorShown && g.play.cursor == spot;
         look.carried = g.play.carried == spot;
         look.target = std::find(targets.begin(), targets.end(), spot) != targets.end();
+        look.explained = spot.kind == PlaySpot::AnswerCell && g.play.explained &&
+                         *g.play.explained == std::array<int, 2>{c, i};
         const QString style = CellStyle(c, spot.kind == PlaySpot::AnswerCell, look);
         if (label->styleSheet() != style) label->setStyleSheet(style);
         // What the look says, for assistive tools and tests.
         label->setProperty("dropTarget", look.target);
         label->setProperty("keyCursor", look.cursor);
         label->setProperty("held", look.carried);
+        label->setProperty("explained", look.explained);
       }
     }
   }
