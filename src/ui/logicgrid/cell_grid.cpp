@@ -148,7 +148,7 @@ void CellGridWidget::paintEvent(QPaintEvent* event) {
       p.setPen(mark);
       p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
     }
-    if (n == lit_) {
+    if (n == lit_ && !paper_) {
       p.setPen(QPen(QColor(0xE0, 0x80, 0x00), 3));
       p.setBrush(Qt::NoBrush);
       p.drawRect(r.adjusted(1, 1, -1, -1));
