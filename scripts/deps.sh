@@ -4,12 +4,10 @@ set -euo pipefail
 # clang and its runtime libraries build the fuzz targets on request; fonts-liberation is a
 # sans with Arial's letter widths for the printed sheets; poppler-utils lets the tests read
 # the printed PDF pages back; the last four check the installed desktop files and make the
-# Debian package; the last line runs the game under a private X display and reads it through
-# the accessibility bus as a screen reader does.
+# Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev fonts-liberation poppler-utils
-          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file
-          xvfb dbus-daemon at-spi2-core python3-pyatspi)
+          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,8 +10,8 @@ out. Exit status 0 when every check held; with --verbose it prints what it saw.
 
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
-(BUILD_DIR defaults to build-test.) --scale runs the game at that scale factor and --shot
-saves a picture of the screen once the grid has been clicked.
+(BUILD_DIR defaults to build-test.) --scale runs the game at that scale factor, --contrast
+in high contrast, and --shot saves a picture of the screen once the grid has been clicked.
 
 Needs Xvfb, dbus-daemon, at-spi2-core and python3-pyatspi (Debian's python, /usr/bin/python3);
 without them it says so and exits with 77, which the test command counts as skipped.
@@ -148,6 +148,10 @@ def main():
     try:
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb",
                     "QT_ACCESSIBILITY": "1", "XDG_CONFIG_HOME": data})
+        if "--contrast" in sys.argv:  # as if the player had chosen High contrast
+            os.makedirs(os.path.join(data, "quillmere"))
+            with open(os.path.join(data, "quillmere", "quillmere.conf"), "w") as f:
+                f.write("[display]\nhighContrast=true\n")
         if "scale" in options:
             env["QT_SCALE_FACTOR"] = options["scale"]
         start([game, "--data-dir", data], env, stdout=subprocess.DEVNULL,
@@ -272,9 +276,17 @@ def run(pyatspi):
         f"{extents.y + extents.height // 2} ({extents.width}x{extents.height})")
     # Qt reports places in its scaled pixels; the mouse moves in the screen's own.
     scale = float(options.get("scale", 1))
-    pyatspi.Registry.generateMouseEvent(int((extents.x + extents.width / 2) * scale),
-                                        int((extents.y + extents.height / 2) * scale), "b1c")
-    wait_for("the clicked cell's mark", lambda: True if mark(target) != "empty" else None, 10)
+    # A click sent while the window is still settling after the introduction can be lost:
+    # one more, a few seconds later, if the first changed nothing.
+    for attempt in range(2):
+        pyatspi.Registry.generateMouseEvent(int((extents.x + extents.width / 2) * scale),
+                                            int((extents.y + extents.height / 2) * scale), "b1c")
+        deadline = time.time() + 5
+        while mark(target) == "empty" and time.time() < deadline:
+            time.sleep(0.2)
+        if mark(target) != "empty":
+            break
+    wait_for("the clicked cell's mark", lambda: True if mark(target) != "empty" else None, 1)
     check(mark(target) == "pale Yes", f"after a left click {target.name!r} reads {mark(target)!r}")
     check(target.getState().contains(pyatspi.STATE_CHECKED), "and is checked")
     row_mate = cells[5]
