@@ -245,6 +245,12 @@ def run(pyatspi):
     press(find(app, "push button", "Generate Puzzle"))
 
     grid = wait_for("the logic grid", lambda: find(app, "panel", "Logic grid"))
+    # The introduction comes up as a modal box just after the grid: answered, or it would
+    # take the mouse's click.
+    settle = time.time() + 4
+    while time.time() < settle:
+        dismiss_messages()
+        time.sleep(0.3)
     board = next((n for n in descendants(app) if n.name == "Logic grid board"), None)
     check(board is not None and board.getState().contains(pyatspi.STATE_FOCUSABLE),
           "the focusable board around the grid is named 'Logic grid board'"
