@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "ui/common/contrast.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/game/code_texts.h"
@@ -132,6 +135,13 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   help->addAction(tutor);
   for (QAction* extra : extras) help->addAction(extra);
   help->addSeparator();
+  // A choice of this computer's player, not of the game: it is kept outside the records.
+  QAction* contrast = captions_.Action(this, "MnuContrast");
+  contrast->setCheckable(true);
+  contrast->setChecked(HighContrast());
+  connect(contrast, &QAction::toggled, this, [](bool on) { SetHighContrast(on); });
+  help->addAction(contrast);
+  help->addSeparator();
   help->addAction(aboutBox);
   Connect(howTo, session::ShowHelp);
   Connect(tutor, session::ShowTutorial);
@@ -139,6 +149,23 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
 }
 
 void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); }
+
+void GameWindow::KeepOnScreen() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect area = s->availableGeometry();
+  // Room for the frame and title bar the window manager adds, until the window has them.
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);
+  const QSize room = area.size() - frame;
+  if (width() > room.width() || height() > room.height()) {
+    resize(size().boundedTo(room));
+  }
+  if (!testAttribute(Qt::WA_Moved)) return;  // the window manager places it
+  const QSize whole = size() + frame;
+  const int x = std::clamp(pos().x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width()));
+  const int y = std::clamp(pos().y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height()));
+  if (QPoint(x, y) != pos()) move(x, y);
+}
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   if (shell_.quitting()) {

@@ -22,6 +22,9 @@ class GameWindow : public QMainWindow {
   void Render(const Game& g);
   // What goes on paper when the window is printed: its contents, without frame or menus.
   virtual QWidget* PrintedContents() { return centralWidget(); }
+  // Shrinks the window (not below what its contents need) and moves it so that, frame
+  // included, it stands within the screen's available area.
+  void KeepOnScreen();
 
  protected:
   virtual void Refresh(const Game& g) = 0;

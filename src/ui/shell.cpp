@@ -116,6 +116,7 @@ void Shell::Refresh() {
   for (WindowId id : shows) {
     GameWindow* w = Window(id);
     if (!w || !game_.visible[static_cast<int>(id)]) continue;
+    w->KeepOnScreen();
     w->show();
     w->raise();
     w->activateWindow();

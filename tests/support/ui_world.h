@@ -4,6 +4,8 @@
 #include <QTest>
 #include <deque>
 
+#include "core/session/options.h"
+#include "core/session/players.h"
 #include "ui/shell.h"
 #include "test_world.h"
 
@@ -22,6 +24,18 @@ struct UiWorld {
       messages.push_back({text, title, icon, buttons});
       return NextAnswer(answers, buttons);
     };
+  }
+
+  // Signed in as Quin, a puzzle from the built-in data dealt to be played on the logic grid.
+  void DealOnTheLogicGrid() {
+    shell.Start();
+    shell.Run([](Game& g) {
+      g.enterPlayer.box = "Quin";
+      session::EnterPlayerOk(g);
+      session::OptionsDataClick(g, 1);
+      session::OptionsGridClick(g, 1);
+      session::OptionsGenerate(g);
+    });
   }
 
   template <typename T = QWidget>

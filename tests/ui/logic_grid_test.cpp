@@ -42,14 +42,7 @@ int CellOf(int blockRow, int blockColumn, int row, int column) {
 // Signed in, with a puzzle from the built-in data to be played on the logic grid.
 struct OnTheGrid : qm::test::UiWorld {
   OnTheGrid() {
-    shell.Start();
-    shell.Run([](qm::Game& g) {
-      g.enterPlayer.box = "Quin";
-      qm::session::EnterPlayerOk(g);
-      qm::session::OptionsDataClick(g, 1);
-      qm::session::OptionsGridClick(g, 1);
-      qm::session::OptionsGenerate(g);
-    });
+    DealOnTheLogicGrid();
     messages.clear();
   }
   qm::ui::LogicGridWindow* window() {
@@ -286,7 +279,8 @@ class LogicGridTest : public QObject {
   }
 
   // Assistive tools find every cell in play by the values of its row and column, read its
-  // mark and press it.
+  // mark and press it. (That a screen reader on the accessibility bus finds them too, and
+  // hears each change of a mark, tests/atspi/grid_cells.py shows on a running game.)
   void cellsAreReachableThroughAccessibility() {
     OnTheGrid w;
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w.grid());
@@ -306,12 +300,28 @@ class LogicGridTest : public QObject {
     QCOMPARE(kessia->rect(), QRect(w.grid()->mapToGlobal(rect.topLeft()), rect.size()));
     QCOMPARE(grid->childAt(kessia->rect().center().x(), kessia->rect().center().y()), kessia);
 
+    QCOMPARE(kessia->role(), QAccessible::Cell);
+    QCOMPARE(kessia->text(QAccessible::Description), QString("empty"));
+    QCOMPARE(kessia->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::pressAction(), "No"}));
+
     kessia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(kessia->text(QAccessible::Value), QString("Y"));
+    QCOMPARE(kessia->text(QAccessible::Description), QString("pale Yes"));
+    QVERIFY(kessia->state().checked);
     QCOMPARE(w.Answer(qm::kNames, 3), QString("KESSIA"));
+    // The Yes put computed Nos in its row.
+    QCOMPARE(grid->child(grid->indexOfChild(kessia) - 3)->text(QAccessible::Description),
+             QString("pale No"));
+    w.Click(CellOf(qm::kNames, 0, 2, 3));
+    QCOMPARE(kessia->text(QAccessible::Description), QString("deep Yes"));
     oscar->actionInterface()->doAction(QStringLiteral("No"));
-    QCOMPARE(oscar->text(QAccessible::Value), QString("N"));
-    QCOMPARE(w.ClickNo(), QString("3"));
+    QCOMPARE(oscar->text(QAccessible::Description), QString("pale No"));
+    QVERIFY(!oscar->state().checked);
+    QCOMPARE(w.ClickNo(), QString("4"));
+    // The board that takes the keys is named too.
+    auto* board = w.window()->findChild<QScrollArea*>();
+    QVERIFY(board->focusPolicy() != Qt::NoFocus);
+    QVERIFY(!QAccessible::queryAccessibleInterface(board)->text(QAccessible::Name).isEmpty());
   }
 
   // A smaller puzzle shows only its blocks, rows and columns; the rest can't be clicked and
@@ -633,9 +643,11 @@ class LogicGridTest : public QObject {
     QVERIFY(other->isVisible());
   }
 
-  // On the screen the window fits, or scrolls to every part; no label covers a cell and each
-  // shows its whole text; the clues window stands beside the grid (this test also runs at
-  // twice the size).
+  // On the screen the window fits, the whole board in sight without scrolling: the cells
+  // shrink on a small or scaled screen, down to a size still read easily, and grow on a large
+  // one. No label covers a cell and each shows its whole text; the clues window stands
+  // beside the grid. (This test also runs on laptop screens at 1, 1.25 and 1.5 times the
+  // size, and doubled on large screens.)
   void layoutFitsTheScreenAndKeepsLabelsOffTheCells() {
     OnTheGrid w;
     w.Trigger("MnuClrBlk");  // the eraser and its help take their room too
@@ -649,9 +661,14 @@ class LogicGridTest : public QObject {
 
     auto* scroll = window->findChild<QScrollArea*>();
     QWidget* board = scroll->widget();
-    const QSize reach(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
-                      scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
-    QVERIFY(reach.width() >= board->width() && reach.height() >= board->height());
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QVERIFY(scroll->viewport()->width() >= board->width() &&
+            scroll->viewport()->height() >= board->height());
+    QVERIFY(w.grid()->cellSize() >= 13);
+    if (screen.height() >= 1000) QVERIFY(w.grid()->cellSize() > w.grid()->naturalCellSize());
+    // Every mark fits in its cell.
+    QVERIFY(w.grid()->fontMetrics().height() <= w.grid()->cellSize());
 
     QList<QRect> cells;
     for (int n = 0; n < qm::kLogicCells; ++n) {

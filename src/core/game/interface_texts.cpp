@@ -112,6 +112,7 @@ const Entries kDesign = {
     {"NewPuzzle.MnuHelp", "&Help"},
     {"NewPuzzle.MnuHow", "&How to Play Quillmere"},
     {"NewPuzzle.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"NewPuzzle.MnuContrast", "High &contrast"},
     {"NewPuzzle.MnuAbout", "&About Quillmere"},
     // Player selection and options.
     {"EnterPlayer", "Quillmere - Enter Player"},
@@ -161,6 +162,7 @@ const Entries kDesign = {
     {"GenerateForm.MnuHelp", "&Help          "},
     {"GenerateForm.MnuHow", "&How to Play Quillmere"},
     {"GenerateForm.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"GenerateForm.MnuContrast", "High &contrast"},
     {"GenerateForm.MnuAbout", "&About Quillmere"},
     // The play window.
     {"Puzzle", "Quillmere  - Puzzle"},
@@ -205,6 +207,7 @@ const Entries kDesign = {
     {"Puzzle.mnuhelp", "&Help          "},
     {"Puzzle.MnuHowPlay", "How to play Quillmere"},
     {"Puzzle.MnuTutor", "Quillmere Tutorial"},
+    {"Puzzle.MnuContrast", "High &contrast"},
     {"Puzzle.mnuabout", "&About Quillmere"},
     // The logic grid window and the clues window beside it.
     {"LogicGrid", "QUILLMERE - LOGIC GRID"},
@@ -248,6 +251,7 @@ const Entries kDesign = {
     {"LogicGrid.MnuHelp", "&Help          "},
     {"LogicGrid.MnuHowPLay", "How to Play Quillmere"},
     {"LogicGrid.MnuTutor", "Logic Grid Tutorial"},
+    {"LogicGrid.MnuContrast", "High &contrast"},
     {"LogicGrid.MnuAbout", "&About Quillmere"},
     {"CluesWin", "QUILLMERE - CLUES"},
     // The hall of fame and the statistics.
@@ -289,6 +293,7 @@ const Entries kDesign = {
      "Puzzles, clues and program by the Tarnwick Systems, Inc. puzzle team.\n"
      "Copyright (C) Tarnwick Systems, Inc. All rights reserved."},
     {"About.Contact", "How to Contact Us"},
+    {"About.Close", "Close"},
     {"About.ContactLines",
      "Tarnwick Systems, Inc.\n"
      "Web: www.tarnwick-systems.example\n"

@@ -47,4 +47,12 @@ QButtonGroup* OptionButtons(QWidget* frame, QVBoxLayout* layout, Captions& capti
   return group;
 }
 
+void OnChosen(QButtonGroup* group, QObject* context, std::function<void(int)> chosen) {
+  for (QAbstractButton* button : group->buttons()) {
+    QObject::connect(button, &QAbstractButton::toggled, context, [group, button, chosen](bool on) {
+      if (on) chosen(group->id(button));
+    });
+  }
+}
+
 }  // namespace qm::ui

@@ -57,4 +57,9 @@ class Captions {
 QButtonGroup* OptionButtons(QWidget* frame, QVBoxLayout* layout, Captions& captions,
                             const std::string& prefix, int count);
 
+// Calls `chosen` with the id of the group's button that becomes the checked one, however
+// that came about: a click, a key, or a screen reader's toggle (which clicks nothing). The
+// window showing the game's state (its buttons' signals blocked) calls nothing.
+void OnChosen(QButtonGroup* group, QObject* context, std::function<void(int)> chosen);
+
 }  // namespace qm::ui

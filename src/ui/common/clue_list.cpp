@@ -10,6 +10,8 @@ namespace qm::ui {
 
 ClueListView::ClueListView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
+  setTabChangesFocus(true);
+  setAccessibleName(QStringLiteral("Clues"));
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The lines wrap at the box's width: there is nothing to scroll across.

@@ -7,9 +7,11 @@
 namespace qm::ui {
 
 NameAndLocation AddNameAndLocation(QWidget* parent, QVBoxLayout* layout, Captions& captions) {
-  layout->addWidget(captions.Bind(new QLabel(parent), "Label1"));
+  auto* label = captions.Bind(new QLabel(parent), "Label1");
+  layout->addWidget(label);
   auto* filename = new QLineEdit(parent);
   filename->setObjectName(QStringLiteral("filename"));
+  label->setBuddy(filename);  // the box is read out by its prompt
   layout->addWidget(filename);
   auto* frame = captions.Bind(new QGroupBox(parent), "Frame1");
   auto* frameLayout = new QVBoxLayout(frame);

@@ -7,15 +7,20 @@
 #include <QWindow>
 #include <QPalette>
 
+#include "ui/common/contrast.h"
+
 namespace qm::ui {
 
 void SetBackground(QWidget* w, const QColor& colour) {
+  // Kept so that a change to high contrast can draw the window again.
+  w->setProperty(kDesignedBackground, colour);
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, colour);
+  p.setColor(QPalette::Window, ShownBackground(colour));
   // Disabled captions must stay readable on the grey windows.
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+  const QColor disabled = DisabledText(colour);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+  p.setColor(QPalette::Disabled, QPalette::Text, disabled);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }

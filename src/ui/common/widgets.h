@@ -15,7 +15,10 @@ inline const QColor kDarkGrey(0x80, 0x80, 0x80);
 inline const QColor kPink(0xFF, 0xC0, 0xCB);
 inline const QColor kLightBlue(0xC0, 0xE0, 0xFF);
 
+// The window's designed background colour, drawn as the contrast setting says.
 void SetBackground(QWidget* w, const QColor& colour);
+// The property that remembers a widget's designed background.
+inline constexpr const char* kDesignedBackground = "quillmereBackground";
 
 // A read-only text box.
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize = 0);

@@ -43,16 +43,23 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   layout->addLayout(top);
 
   auto* form = new QGridLayout;
-  form->addWidget(captions_.Bind(new QLabel(central), "PuzzleLabel"), 0, 0);
+  auto* puzzleLabel = captions_.Bind(new QLabel(central), "PuzzleLabel");
+  form->addWidget(puzzleLabel, 0, 0);
   puzzleSet_ = new QComboBox(central);
   puzzleSet_->setObjectName(QStringLiteral("PuzzleSet"));
+  // A list is read out by its value on Linux: the label it belongs to is named beside it.
+  puzzleLabel->setBuddy(puzzleSet_);
+  puzzleSet_->setAccessibleName(QStringLiteral("Puzzle"));
   puzzleSet_->setMinimumWidth(260);
   puzzleSet_->installEventFilter(this);
   form->addWidget(puzzleSet_, 0, 1);
-  form->addWidget(captions_.Bind(new QLabel(central), "LevelLabel"), 1, 0);
+  auto* levelLabel = captions_.Bind(new QLabel(central), "LevelLabel");
+  form->addWidget(levelLabel, 1, 0);
   auto* levelRow = new QHBoxLayout;
   level_ = new QComboBox(central);
   level_->setObjectName(QStringLiteral("Level"));
+  levelLabel->setBuddy(level_);
+  level_->setAccessibleName(QStringLiteral("Level"));
   for (int i = 1; i <= 10; ++i) level_->addItem(QString::number(i));
   levelRO_ = ReadOnlyBox(central, "LevelRO");
   levelRO_->setMaximumWidth(60);
@@ -98,9 +105,9 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
           [this](int index) { shell_.Run([index](Game& g) { session::ChoosePuzzleSet(g, index); }); });
   connect(level_, &QComboBox::activated, this,
           [this](int index) { shell_.Run([index](Game& g) { session::OptionsLevelChoice(g, index + 1); }); });
-  connect(data_, &QButtonGroup::idClicked, this,
+  OnChosen(data_, this,
           [this](int id) { shell_.Run([id](Game& g) { session::OptionsDataClick(g, id); }); });
-  connect(grid_, &QButtonGroup::idClicked, this,
+  OnChosen(grid_, this,
           [this](int id) { shell_.Run([id](Game& g) { session::OptionsGridClick(g, id); }); });
   connect(generate_, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { session::OptionsGenerate(g); }); });

@@ -28,6 +28,11 @@ const char* const kHeaders[5] = {"HeadNames", "HeadAges", "HeadClothes", "HeadHe
                                  "HeadWeights"};
 const char* const kBoxNames[5] = {"names", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
 const char* const kScrollNames[5] = {"", "", "AGE_SCROLL", "height_scroll", "weight_scroll"};
+// What a screen reader says for a box: its person and its category.
+const char* const kSpokenCategories[5] = {"NAMES", "CLOTHES", "AGES", "HEIGHTS", "WEIGHTS"};
+QString SpokenName(int category, int row) {
+  return QStringLiteral("Person %1, %2").arg(row + 1).arg(QLatin1String(kSpokenCategories[category]));
+}
 constexpr int kScrollMax[5] = {0, 0, 150, 250, 999};
 
 bool IsNumber(int category) { return category == kAges || category == kHeights || category == kWeights; }
@@ -92,6 +97,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         combo->setInsertPolicy(QComboBox::NoInsert);
         SuggestOnly(combo);
         combo->setObjectName(QStringLiteral("CLOTHES_%1").arg(row));
+        combo->setAccessibleName(SpokenName(c, row));
         combo->lineEdit()->installEventFilter(this);
         combo->setMinimumWidth(130);
         clothes_[row] = combo;
@@ -103,6 +109,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
       } else {
         auto* box = new QLineEdit(cell);
         box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kBoxNames[c])).arg(row));
+        box->setAccessibleName(SpokenName(c, row));
         box->installEventFilter(this);
         boxes_[c][row] = box;
         cellLayout->addWidget(box);
@@ -115,6 +122,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
           box->setMaximumWidth(70);
           auto* scroll = new QScrollBar(Qt::Vertical, cell);
           scroll->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kScrollNames[c])).arg(row));
+          scroll->setAccessibleName(SpokenName(c, row) + QStringLiteral(", up or down"));
           scroll->setRange(0, kScrollMax[c]);
           scroll->setFixedHeight(box->sizeHint().height());
           scrolls_[c][row] = scroll;

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "core/session/help_events.h"
 #include "ui/app/game_icon.h"
@@ -37,9 +39,17 @@ AboutWindow::AboutWindow(Shell& shell) : GameWindow(shell, WindowId::About, "Abo
   auto* frameLayout = new QVBoxLayout(frame);
   auto* contact = captions_.Bind(new QLabel(frame), "ContactLines");
   contact->setWordWrap(true);
-  contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Reached by Tab too, so that a screen reader reads it and the keyboard can copy it.
+  contact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  contact->setFocusPolicy(Qt::StrongFocus);
   frameLayout->addWidget(contact);
   layout->addWidget(frame);
+  auto* close = captions_.Bind(new QPushButton(central), "Close");
+  close->setDefault(true);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  connect(close, &QPushButton::clicked, this, [this] { OnClose(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { OnClose(); });
   resize(440, 260);
 }
 

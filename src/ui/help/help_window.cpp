@@ -16,6 +16,7 @@ HelpWindow::HelpWindow(Shell& shell) : GameWindow(shell, WindowId::Help, "Help")
   setObjectName(QStringLiteral("Help"));
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("Browser"));
+  browser_->setAccessibleName(QStringLiteral("Help text"));
   // Links are the game's to follow: another help file opens as it does from the menus.
   browser_->setOpenLinks(false);
   setCentralWidget(browser_);

@@ -82,7 +82,9 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
       {"NameLabel", name_}, {"AuthorLabel", author_}, {"EmailLabel", email_}, {"WebsiteLabel", website_}};
   int row = 0;
   for (const auto& [label, box] : rows) {
-    form->addWidget(captions_.Bind(new QLabel(central), label), row, 0);
+    auto* caption = captions_.Bind(new QLabel(central), label);
+    caption->setBuddy(box);
+    form->addWidget(caption, row, 0);
     form->addWidget(box, row++, 1, 1, 5);
   }
   level_ = Choices(central, "Level", Numbers(1, 10));
@@ -92,16 +94,22 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
   order_ = Choices(central, "Order", {"Y", "N"});
   positions_->installEventFilter(this);
   categories_->installEventFilter(this);
-  form->addWidget(captions_.Bind(new QLabel(central), "LevelLabel"), row, 0);
+  // Each setting list is read out by the label before it.
+  auto labelled = [&](const char* label, QWidget* box) {
+    auto* caption = captions_.Bind(new QLabel(central), label);
+    caption->setBuddy(box);
+    return caption;
+  };
+  form->addWidget(labelled("LevelLabel", level_), row, 0);
   form->addWidget(level_, row, 1);
-  form->addWidget(captions_.Bind(new QLabel(central), "RandomLabel"), row, 2);
+  form->addWidget(labelled("RandomLabel", random_), row, 2);
   form->addWidget(random_, row++, 3);
-  form->addWidget(captions_.Bind(new QLabel(central), "PositionsLabel"), row, 0);
+  form->addWidget(labelled("PositionsLabel", positions_), row, 0);
   form->addWidget(positions_, row, 1);
   form->addWidget(captions_.Bind(new QLabel(central), "ByLabel"), row, 2);
-  form->addWidget(captions_.Bind(new QLabel(central), "CategoriesLabel"), row, 3);
+  form->addWidget(labelled("CategoriesLabel", categories_), row, 3);
   form->addWidget(categories_, row++, 4);
-  form->addWidget(captions_.Bind(new QLabel(central), "OrderLabel"), row, 0);
+  form->addWidget(labelled("OrderLabel", order_), row, 0);
   form->addWidget(order_, row++, 1);
   form->setColumnStretch(5, 1);
   layout->addLayout(form);
@@ -161,6 +169,7 @@ void CreatePuzzleWindow::BuildGrid(QWidget* central, QVBoxLayout* layout) {
   for (int c = 0; c < 5; ++c) {
     categoryBoxes_[c] = new QLineEdit(central);
     categoryBoxes_[c]->setObjectName(QStringLiteral("Category_%1").arg(c));
+    categoryBoxes_[c]->setAccessibleName(QStringLiteral("Category %1").arg(c + 1));
     categoryBoxes_[c]->setMaxLength(15);
     SetBackground(categoryBoxes_[c], kOrange);
     QPalette p = categoryBoxes_[c]->palette();
@@ -174,6 +183,7 @@ void CreatePuzzleWindow::BuildGrid(QWidget* central, QVBoxLayout* layout) {
     for (int p = 0; p < 5; ++p) {
       auto* box = new QLineEdit(central);
       box->setObjectName(QStringLiteral("Answer%1_%2").arg(QChar(kAnswerRows[c])).arg(p));
+      box->setAccessibleName(QStringLiteral("Category %1, position %2").arg(c + 1).arg(p + 1));
       answers_[c][p] = box;
       grid->addWidget(box, c + 2, p + 1);
       connect(box, &QLineEdit::textEdited, this, [this, c, p](const QString& text) {

@@ -25,8 +25,10 @@ QStringList ClueNumbers() {
 // The row with the puzzle's name, read-only, at the top of each entry window.
 QLineEdit* NameRow(QWidget* central, QVBoxLayout* layout, Captions& captions) {
   auto* row = new QHBoxLayout;
-  row->addWidget(captions.Bind(new QLabel(central), "NameLabel"));
+  auto* label = captions.Bind(new QLabel(central), "NameLabel");
+  row->addWidget(label);
   auto* name = ReadOnlyBox(central, "NameBox");
+  label->setBuddy(name);
   row->addWidget(name, 1);
   layout->addLayout(row);
   return name;
@@ -42,6 +44,8 @@ ClueNumber ClueNumberControls(QWidget* central, Shell& shell, Qt::Orientation or
                               const char* scrollName, void (*choose)(Game&, int)) {
   ClueNumber n{new QComboBox(central), new QScrollBar(orientation, central)};
   n.box->setObjectName(QStringLiteral("ClueNo"));
+  n.box->setAccessibleName(QStringLiteral("Clue number"));
+  n.scroll->setAccessibleName(QStringLiteral("Clue number"));
   n.box->addItems(ClueNumbers());
   n.scroll->setObjectName(QString::fromLatin1(scrollName));
   n.scroll->setRange(1, kSetClues);
@@ -57,9 +61,12 @@ void ShowClueNumber(const ClueNumber& n, int number) {
   n.scroll->setValue(number);
 }
 
-QPlainTextEdit* TextBox(QWidget* central, const char* name, int limit) {
+QPlainTextEdit* TextBox(QWidget* central, const char* name, const char* accessibleName, int limit) {
   auto* box = new QPlainTextEdit(central);
   box->setObjectName(QString::fromLatin1(name));
+  box->setAccessibleName(QString::fromLatin1(accessibleName));
+  // Tab goes on to the buttons: a clue or an introduction has no use for a tab character.
+  box->setTabChangesFocus(true);
   LimitLength(box, limit);
   return box;
 }
@@ -81,7 +88,7 @@ EnterCluesWindow::EnterCluesWindow(Shell& shell) : GameWindow(shell, WindowId::E
   numberRow->addStretch();
   layout->addLayout(numberRow);
   auto* textRow = new QHBoxLayout;
-  clue_ = TextBox(central, "Clue", 300);
+  clue_ = TextBox(central, "Clue", "Clue text", 300);
   textRow->addWidget(clue_, 1);
   textRow->addWidget(scroll_);
   layout->addLayout(textRow, 1);
@@ -116,7 +123,7 @@ EnterIntroWindow::EnterIntroWindow(Shell& shell) : GameWindow(shell, WindowId::E
   auto* layout = Body(kLightOrange);
   QWidget* central = centralWidget();
   name_ = NameRow(central, layout, captions_);
-  intro_ = TextBox(central, "Intro", 1200);
+  intro_ = TextBox(central, "Intro", "Introduction", 1200);
   layout->addWidget(intro_, 1);
   auto* buttons = new QHBoxLayout;
   auto* save = captions_.Bind(new QPushButton(central), "Save");
@@ -161,11 +168,15 @@ EnterLogicWindow::EnterLogicWindow(Shell& shell) : GameWindow(shell, WindowId::E
 
   static const char* const kFields[5] = {"ObjectA", "Isnot", "Apart", "Logic", "ObjectB"};
   static const int kWidths[5] = {170, 80, 50, 110, 170};
+  static const char* const kSpoken[5] = {"object", "is or is not", "distance", "relation",
+                                         "second object"};
   auto* grid = new QGridLayout;
   for (int r = 0; r < kSnippetRows; ++r) {
     for (int f = 0; f < 5; ++f) {
       auto* box = EditableList(central, QStringLiteral("%1_%2").arg(QLatin1String(kFields[f])).arg(r));
       box->setMinimumWidth(kWidths[f]);
+      box->setAccessibleName(
+          QStringLiteral("Snippet %1, %2").arg(r + 1).arg(QLatin1String(kSpoken[f])));
       rows_[r][f] = box;
       grid->addWidget(box, r, f);
       const auto field = static_cast<session::SnippetField>(f);

@@ -28,7 +28,7 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
     const std::string typed = L1(text);
     shell_.Run([typed](Game& g) { session::ExportSetName(g, typed); });
   });
-  connect(location_, &QButtonGroup::idClicked, this, [this](int id) {
+  OnChosen(location_, this, [this](int id) {
     shell_.Run([id](Game& g) { session::ExportChooseDiskette(g, id == 1); });
   });
   connect(exportButton, &QPushButton::clicked, this, [this] { shell_.Run(session::ExportPuzzle); });

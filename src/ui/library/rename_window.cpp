@@ -20,9 +20,11 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
   puzzleName_ = BoldLabel(central, 11);
   puzzleName_->setObjectName(QStringLiteral("PuzzleName"));
   form->addWidget(puzzleName_, 0, 1);
-  form->addWidget(captions_.Bind(new QLabel(central), "Label2"), 1, 0, 1, 2);
+  auto* prompt = captions_.Bind(new QLabel(central), "Label2");
+  form->addWidget(prompt, 1, 0, 1, 2);
   newName_ = new QLineEdit(central);
   newName_->setObjectName(QStringLiteral("NewName"));
+  prompt->setBuddy(newName_);
   newName_->setMaxLength(25);
   form->addWidget(newName_, 2, 0, 1, 2);
   layout->addLayout(form);

@@ -53,6 +53,7 @@ ValArrayWindow::ValArrayWindow(Shell& shell) : GameWindow(shell, WindowId::ValAr
   auto* layout = Body(Qt::white);
   layout->setContentsMargins(0, 0, 0, 0);
   scroll_ = new QScrollArea(centralWidget());
+  scroll_->setAccessibleName(QStringLiteral("Validation array"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
   layout->addWidget(scroll_, 1);

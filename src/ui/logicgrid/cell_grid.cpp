@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/logicgrid/blocks.h"
+#include "ui/common/contrast.h"
 #include "ui/common/text.h"
 #include "ui/logicgrid/eraser.h"
 #include "ui/logicgrid/grid_accessible.h"
@@ -25,6 +26,8 @@ QColor Shade(CellState state, bool paper) {
   return paper ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0);
 }
 
+bool Deep(CellState state) { return state == CellState::DeepNo || state == CellState::DeepYes; }
+
 bool LooksDifferent(const LogicCell& a, const LogicCell& b) {
   return a.caption != b.caption || a.state != b.state || a.shown != b.shown;
 }
@@ -38,11 +41,21 @@ CellGridWidget::CellGridWidget(QWidget* parent) : QWidget(parent) {
   f.setBold(true);
   setFont(f);
   // A mark must stand in its cell with room to spare, whatever the font.
-  cell_ = std::max(18, fontMetrics().height() + 5);
+  natural_ = cell_ = std::max(18, fontMetrics().height() + 5);
   setFixedSize(sizeHint());
   setAcceptDrops(true);
   setAccessibleName(QStringLiteral("Logic grid"));
-  InstallCellAccessibility();
+  InstallCellAccessibility(this);
+}
+
+void CellGridWidget::SetCellSize(int size) {
+  if (size == cell_) return;
+  QFont f = font();
+  f.setPixelSize(std::max(7, size * 3 / 5));
+  setFont(f);
+  cell_ = size;
+  setFixedSize(sizeHint());
+  update();
 }
 
 QSize CellGridWidget::sizeHint() const { return {5 * pitch() - kGap, 5 * pitch() - kGap}; }
@@ -86,8 +99,14 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
   }
   for (int n = 0; n < kLogicCells; ++n) {
     const LogicCell& now = logic.grid.cells[n];
-    if (LooksDifferent(cells_[n], now)) update(CellRect(n));
+    if (!LooksDifferent(cells_[n], now)) {
+      cells_[n] = now;
+      continue;
+    }
+    update(CellRect(n));
+    const LogicCell was = cells_[n];
     cells_[n] = now;
+    AnnounceCellChange(this, n, was);
   }
   if (logic.onPaper != paper_) {
     paper_ = logic.onPaper;
@@ -99,6 +118,7 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
     if (cursor_ >= 0) update(CellRect(cursor_));
     if (cursor >= 0) update(CellRect(cursor));
     cursor_ = cursor;
+    AnnounceCursor(this, cursor);
   }
   const int lit = logicgrid::ValidCell(logic.explained) ? logic.explained : -1;
   if (lit != lit_) {
@@ -130,8 +150,14 @@ void CellGridWidget::Click(int n, bool yes) { emit clicked(n, yes); }
 
 void CellGridWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QPen line(paper_ ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
+  // In high contrast the deep shade is told by more than its colour: a heavier letter in a
+  // black frame. Paper has black lines too.
+  const bool contrast = HighContrast();
+  const QPen line(contrast || paper_ ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
   const QPen mark(Qt::black);
+  QFont heavy = font();
+  heavy.setWeight(QFont::Black);
+  heavy.setPixelSize(std::max(8, cell_ * 3 / 4));
   for (int n = 0; n < kLogicCells; ++n) {
     if (!cells_[n].shown) continue;
     const QRect r = CellRect(n);
@@ -144,8 +170,15 @@ void CellGridWidget::paintEvent(QPaintEvent* event) {
     }
     p.setPen(line);
     p.drawRect(r.adjusted(0, 0, -1, -1));
+    const bool deep = contrast && Deep(cells_[n].state);
+    if (deep) {
+      p.setPen(QPen(Qt::black, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
     if (cells_[n].caption != CellMark::None) {
       p.setPen(mark);
+      p.setFont(deep ? heavy : font());
       p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
     }
     if (n == lit_ && !paper_) {

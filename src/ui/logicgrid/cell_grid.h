@@ -16,6 +16,10 @@ class CellGridWidget : public QWidget {
   explicit CellGridWidget(QWidget* parent);
 
   int cellSize() const { return cell_; }
+  // The size the cells have at the font's own size.
+  int naturalCellSize() const { return natural_; }
+  // Cells of `size` pixels, their marks written to match.
+  void SetCellSize(int size);
   // From one block to the next: five cells and the gap between blocks.
   int pitch() const { return 5 * cell_ + kGap; }
   // Cell n, in the widget's coordinates.
@@ -59,6 +63,7 @@ class CellGridWidget : public QWidget {
   void Name(const LogicGridState& logic, int numCategories);
 
   int cell_;
+  int natural_;
   std::array<LogicCell, kLogicCells> cells_{};
   std::array<QString, kLogicCells> names_{};
   // The labels the names were made from.

@@ -13,6 +13,7 @@ namespace {
 
 const QString kNoAction = QStringLiteral("No");
 
+// The mark as a player would say it, shade first: "pale Yes", "deep No", "empty".
 QString ShadeName(CellState state) {
   switch (state) {
     case CellState::DeepNo: return QStringLiteral("deep No");
@@ -24,8 +25,10 @@ QString ShadeName(CellState state) {
   return QStringLiteral("empty");
 }
 
-// One cell: named "row value / column value", valued by its mark; pressing it marks Yes,
-// its "No" action marks No, as the left and right mouse buttons do.
+// One cell: named "row value / column value"; its mark (with its shade) is both its value
+// and its description, which is what a screen reader reads after the name, and a Yes is
+// also its checked state. Pressing it marks Yes, its "No" action marks No, as the left and
+// right mouse buttons do.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   CellAccessible(CellGridWidget* grid, int cell) : grid_(grid), cell_(cell) {}
@@ -48,7 +51,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     if (!grid_) return {};
     switch (t) {
       case QAccessible::Name: return grid_->CellName(cell_);
-      case QAccessible::Value: return CellGridWidget::MarkText(grid_->cell(cell_).caption);
+      case QAccessible::Value:
       case QAccessible::Description: return ShadeName(grid_->cell(cell_).state);
       default: return {};
     }
@@ -64,6 +67,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     QAccessible::State s;
     s.invisible = !grid_ || !grid_->isVisible() || !grid_->cell(cell_).shown;
     s.disabled = grid_ && !grid_->isEnabled();
+    s.checkable = true;
+    s.checked = grid_ && grid_->cell(cell_).caption == CellMark::Yes;
+    s.focused = grid_ && grid_->cursorCell() == cell_;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -115,6 +121,18 @@ class GridAccessible : public QAccessibleWidget {
     const int n = grid()->CellAt(grid()->mapFromGlobal(QPoint(x, y)));
     return n < 0 ? nullptr : Cell(n);
   }
+  QAccessibleInterface* focusChild() const override {
+    const int n = grid()->cursorCell();
+    return n < 0 ? nullptr : Cell(n);
+  }
+  // Made when first asked for and kept by Qt's registry until the grid goes.
+  QAccessibleInterface* Cell(int n) const {
+    const auto found = children_.find(n);
+    if (found != children_.end()) return QAccessible::accessibleInterface(found->second);
+    auto* cell = new CellAccessible(grid(), n);
+    children_[n] = QAccessible::registerAccessibleInterface(cell);
+    return cell;
+  }
 
  private:
   CellGridWidget* grid() const { return static_cast<CellGridWidget*>(widget()); }
@@ -124,14 +142,6 @@ class GridAccessible : public QAccessibleWidget {
       if (grid()->cell(n).shown) cells.push_back(n);
     }
     return cells;
-  }
-  // Made when first asked for and kept by Qt's registry until the grid goes.
-  QAccessibleInterface* Cell(int n) const {
-    const auto found = children_.find(n);
-    if (found != children_.end()) return QAccessible::accessibleInterface(found->second);
-    auto* cell = new CellAccessible(grid(), n);
-    children_[n] = QAccessible::registerAccessibleInterface(cell);
-    return cell;
   }
   mutable std::map<int, QAccessible::Id> children_;
 };
@@ -143,12 +153,50 @@ QAccessibleInterface* GridFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallCellAccessibility() {
+void AnnounceCellChange(CellGridWidget* grid, int cell, const LogicCell& was) {
+  if (!QAccessible::isActive()) return;
+  auto* gridInterface = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+  if (!gridInterface) return;
+  QAccessibleInterface* cellInterface = gridInterface->Cell(cell);
+  const LogicCell& now = grid->cell(cell);
+  if (was.shown != now.shown) {
+    QAccessibleEvent shown(cellInterface, now.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&shown);
+  }
+  if (was.state != now.state || was.caption != now.caption) {
+    QAccessibleEvent mark(cellInterface, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&mark);
+  }
+  if ((was.caption == CellMark::Yes) != (now.caption == CellMark::Yes)) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent yes(cellInterface, changed);
+    QAccessible::updateAccessibility(&yes);
+  }
+}
+
+void AnnounceCursor(CellGridWidget* grid, int cell) {
+  if (!QAccessible::isActive() || cell < 0 || !grid->isActiveWindow()) return;
+  auto* gridInterface = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+  if (!gridInterface) return;
+  QAccessibleEvent focus(gridInterface->Cell(cell), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void InstallCellAccessibility(CellGridWidget* grid) {
   static const bool installed = [] {
     QAccessible::installFactory(GridFactory);
     return true;
   }();
   (void)installed;
+  // With a screen reader listening, the grid may already have been given a plain interface
+  // while it was being built (Qt makes one for the first event and keeps it): drop it, so
+  // that the next question makes the grid's own.
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(grid);
+  if (made && !dynamic_cast<GridAccessible*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 }  // namespace qm::ui

@@ -26,6 +26,10 @@ const char* const kRowLabelNames[5] = {"NAMES", "HCLOTHES", "HAges", "HHeights",
 const char* const kColumnLabelNames[5] = {"vposition", "vweights", "vheights", "vages", "vclothes"};
 const char* const kAnswerNames[5] = {"A_Names", "A_Clothes", "a_ages", "A_Heights", "A_Weights"};
 constexpr int kMargin = 10;
+// Cells smaller than this hold their marks in letters too small to read.
+constexpr int kLeastCell = 13;
+// The room the clues window needs beside the grid window.
+constexpr int kCluesRoom = 180;
 
 QFont Bold(QFont f, int pointSize) {
   f.setPointSize(pointSize);
@@ -54,8 +58,8 @@ QLineEdit* AnswerBox(QWidget* parent, const QString& name, const QFont& font) {
 void ShrinkToFit(QLineEdit* box, const QFont& font) {
   QFont f = font;
   const int room = box->width() - 4;
-  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(box->text()) > room) {
-    f.setPointSize(f.pointSize() - 1);
+  while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(box->text()) > room) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
   }
   if (f != box->font()) box->setFont(f);
 }
@@ -81,6 +85,9 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
+  scroll_->setAccessibleName(QStringLiteral("Logic grid board"));
+  scroll_->setAccessibleDescription(
+      QStringLiteral("Arrow keys move the cursor, Y or Space marks Yes, N marks No"));
   board_ = new QWidget;
   board_->setObjectName(QStringLiteral("Board"));
   SetBackground(board_, kDarkGrey);
@@ -130,7 +137,30 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
     });
   });
   BuildMenus();
+  for (QWidget* part : board_->findChildren<QWidget*>()) {
+    if (part != grid_) baseFonts_.emplace_back(part, part->font());
+  }
+  baseAnswerFont_ = answerFont_;
   Place();
+}
+
+void LogicGridWindow::Scale(int cell) {
+  grid_->SetCellSize(cell);
+  // Texts follow the cells, but never so small that they are hard to read, nor so large
+  // that they crowd the headings.
+  const double factor = std::clamp(double(cell) / grid_->naturalCellSize(), 0.7, 1.4);
+  for (auto& [part, base] : baseFonts_) {
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * factor);
+    part->setFont(f);
+  }
+  answerFont_ = baseAnswerFont_;
+  answerFont_.setPointSizeF(baseAnswerFont_.pointSizeF() * factor);
+  for (QLineEdit* box : {clickNo_, elapsed_}) {
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(
+                           box == clickNo_ ? QStringLiteral("0000") : QStringLiteral("000:00")) +
+                       16);
+  }
 }
 
 void LogicGridWindow::BuildCorner(QWidget* board) {
@@ -349,6 +379,19 @@ void LogicGridWindow::FitToScreen() {
   const QRect screenArea = screen()->availableGeometry();
   // Room for the frame and title bar the window manager adds.
   const QSize room = screenArea.size() - QSize(16, 48);
+  const QSize boardRoom(room.width() - kCluesRoom, room.height() - menuBar()->sizeHint().height());
+  const int largest = grid_->naturalCellSize() * 3 / 2;
+  // The parts around the cells change with the texts' size: a few rounds settle it.
+  for (int round = 0; round < 4; ++round) {
+    const QSize around = board_->size() - grid_->size();
+    const int gaps = grid_->pitch() * 5 - grid_->cellSize() * 25;
+    const int across = (boardRoom.width() - around.width() - gaps) / 25;
+    const int down = (boardRoom.height() - around.height() - gaps) / 25;
+    const int cell = std::clamp(std::min(across, down), kLeastCell, largest);
+    if (cell == grid_->cellSize()) break;
+    Scale(cell);
+    Place();
+  }
   QSize want(board_->width(), board_->height() + menuBar()->sizeHint().height());
   // A board that does not fit scrolls, and the scroll bar takes room of its own.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

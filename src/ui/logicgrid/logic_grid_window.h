@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "ui/game_window.h"
 #include "ui/logicgrid/cell_grid.h"
@@ -35,8 +37,11 @@ class LogicGridWindow : public GameWindow {
   void ShowOnPaper(bool paper);
   // Puts every part of the board in its place around the grid, sized for the texts shown.
   void Place();
-  // The window as large as the board, within the screen.
+  // The window as large as the board, within the screen; the cells shrink (down to a size
+  // still read easily) or grow so that the whole board shows without scrolling.
   void FitToScreen();
+  // Cells of `cell` pixels, the board's texts in proportion (within readable bounds).
+  void Scale(int cell);
 
   QScrollArea* scroll_;
   QWidget* board_;
@@ -58,6 +63,9 @@ class LogicGridWindow : public GameWindow {
   EraserLabel* eraser_;
   QLabel* clearHelp_;
   QFont answerFont_;
+  QFont baseAnswerFont_;
+  // The fonts the board's parts have at the cells' natural size.
+  std::vector<std::pair<QWidget*, QFont>> baseFonts_;
   QSize fitted_;  // the board size the window was last fitted to
   FramePlacer placer_{this};
   bool placedOnScreen_ = false;

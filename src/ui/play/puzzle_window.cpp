@@ -94,6 +94,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   band->addWidget(clue_, 1);
   cscroll_ = new QScrollBar(Qt::Vertical, central);
   cscroll_->setObjectName(QStringLiteral("cscroll"));
+  cscroll_->setAccessibleName(QStringLiteral("Clue number"));
   cscroll_->setMinimumHeight(64);
   // A page of the strip is one clue: a click in the trough and a wheel notch (which never
   // moves more than a page) step one clue like the arrows, so none is skipped.
@@ -358,6 +359,11 @@ void PuzzleWindow::Refresh(const Game& g) {
       choices_[c][i]->setText(Q(p.choices[c][i]));
       choices_[c][i]->setVisible(shown);
       markers_[c][i]->setChecked(p.markers[c][i]);
+      // Named after the category and position, as the puzzle names them.
+      const QString spoken = QStringLiteral("Marker, %1, position %2")
+                                 .arg(Q(g.CategoryNames[c]).trimmed())
+                                 .arg(i + 1);
+      if (markers_[c][i]->accessibleName() != spoken) markers_[c][i]->setAccessibleName(spoken);
     }
   }
   // A wrapped label asks the layout for one line only; its room is the height its text

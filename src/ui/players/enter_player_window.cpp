@@ -26,6 +26,8 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   layout->addWidget(label);
   player_ = new QComboBox(central);
   player_->setObjectName(QStringLiteral("Player"));
+  player_->setAccessibleName(QStringLiteral("Player name"));
+  label->setBuddy(player_);
   player_->setEditable(true);
   player_->setInsertPolicy(QComboBox::NoInsert);
   SuggestOnly(player_);

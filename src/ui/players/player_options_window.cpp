@@ -39,9 +39,12 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   layout->addLayout(frames);
 
   auto* levelRow = new QHBoxLayout;
-  levelRow->addWidget(captions_.Bind(new QLabel(central), "LevelLabel"));
+  auto* levelLabel = captions_.Bind(new QLabel(central), "LevelLabel");
+  levelRow->addWidget(levelLabel);
   level_ = new QComboBox(central);
   level_->setObjectName(QStringLiteral("Level"));
+  level_->setAccessibleName(QStringLiteral("Level"));
+  levelLabel->setBuddy(level_);
   for (int i = 1; i <= 10; ++i) level_->addItem(QString::number(i));
   levelRow->addWidget(level_);
   levelRow->addStretch();
@@ -50,9 +53,9 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   levelRow->addWidget(ok);
   layout->addLayout(levelRow);
 
-  connect(grid_, &QButtonGroup::idClicked, this,
+  OnChosen(grid_, this,
           [this](int id) { shell_.Run([id](Game& g) { session::PlayerOptionsGridClick(g, id); }); });
-  connect(data_, &QButtonGroup::idClicked, this,
+  OnChosen(data_, this,
           [this](int id) { shell_.Run([id](Game& g) { session::PlayerOptionsDataClick(g, id); }); });
   connect(level_, &QComboBox::activated, this,
           [this](int index) { shell_.Run([index](Game& g) { session::PlayerOptionsLevelChoice(g, index + 1); }); });

@@ -42,7 +42,7 @@ SavedGameWindow::SavedGameWindow(Shell& shell, WindowId id, const char* captionK
     const std::string typed = L1(text);
     shell_.Run([op = ops_.name, typed](Game& g) { op(g, typed); });
   });
-  connect(location_, &QButtonGroup::idClicked, this, [this](int id) {
+  OnChosen(location_, this, [this](int id) {
     shell_.Run([op = ops_.diskette, id](Game& g) { op(g, id == 1); });
   });
   if (first) {

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""The logic grid as a screen reader sees it, through AT-SPI on a running game.
+
+Starts a private X display (Xvfb), a private session bus with the accessibility bus on it,
+and the game with Qt's bridge switched on; then, through AT-SPI alone, signs in as the
+guest, starts a puzzle on the logic grid with the built-in data, lists the grid's cells,
+clicks one with the mouse and marks another through its "No" action, and reads back their
+names and marks, and the events the game sent. Everything it started is ended on the way
+out. Exit status 0 when every check held; with --verbose it prints what it saw.
+
+    python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
+
+(BUILD_DIR defaults to build-test.) --scale runs the game at that scale factor, --contrast
+in high contrast, and --shot saves a picture of the screen once the grid has been clicked.
+
+Needs Xvfb, dbus-daemon, at-spi2-core and python3-pyatspi (Debian's python, /usr/bin/python3);
+without them it says so and exits with 77, which the test command counts as skipped.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+options = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--") and "=" in a)
+verbose = "--verbose" in sys.argv
+build = args[0] if args else "build-test"
+game = os.path.abspath(os.path.join(build, "src/ui/quillmere"))
+started = []  # process groups to end, newest last
+failures = []
+
+
+def say(*what):
+    if verbose:
+        print(*what, flush=True)
+
+
+def check(condition, what):
+    say(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def start(command, env, **kwargs):
+    process = subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
+    started.append(process)
+    return process
+
+
+def end_all():
+    for process in reversed(started):
+        say("ending", process.args[0], process.pid)
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            continue
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+def start_display(env):
+    read, write = os.pipe()
+    start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+          env, pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.time() + 20
+    while not number.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    if not number.strip():
+        sys.exit("Xvfb did not start")
+    return ":" + number.decode().strip()
+
+
+def start_session_bus(env):
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        sys.exit("dbus-daemon did not start")
+    return address
+
+
+seen = {}  # what to list when something is not found
+
+
+def wait_for(what, find, timeout=60):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        dismiss_messages()
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    if "shot" in options:
+        subprocess.run(["import", "-window", "root", "-display", os.environ["DISPLAY"],
+                        options["shot"]], check=False)
+    if verbose and "app" in seen:
+        for node in descendants(seen["app"]):
+            try:
+                print("  ", node.getRoleName(), repr(node.name), flush=True)
+            except Exception:
+                pass
+    sys.exit(f"not found within {timeout} s: {what}")
+
+
+MISSING = 77  # the exit status that tells the test command the tools are not installed
+
+
+def main():
+    for tool in ("Xvfb", "dbus-daemon"):
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed")
+            return MISSING
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        print("skipped: at-spi2-core is not installed")
+        return MISSING
+    try:
+        import gi  # noqa: F401  (pyatspi's own import needs the display set first)
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        print("skipped: python3-pyatspi is not installed")
+        return MISSING
+    env = dict(os.environ)
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    env["DISPLAY"] = start_display(env)
+    env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
+    launcher = "/usr/libexec/at-spi-bus-launcher"
+    start([launcher, "--launch-immediately"], env, stdout=subprocess.DEVNULL,
+          stderr=subprocess.DEVNULL)
+    # pyatspi finds the accessibility bus through the session bus it is given here.
+    os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+    import pyatspi
+
+    data = tempfile.mkdtemp(prefix="quillmere-atspi-")
+    try:
+        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb",
+                    "QT_ACCESSIBILITY": "1", "XDG_CONFIG_HOME": data})
+        if "--contrast" in sys.argv:  # as if the player had chosen High contrast
+            os.makedirs(os.path.join(data, "quillmere"))
+            with open(os.path.join(data, "quillmere", "quillmere.conf"), "w") as f:
+                f.write("[display]\nhighContrast=true\n")
+        if "scale" in options:
+            env["QT_SCALE_FACTOR"] = options["scale"]
+        start([game, "--data-dir", data], env, stdout=subprocess.DEVNULL,
+              stderr=subprocess.DEVNULL)
+        run(pyatspi)
+    finally:
+        end_all()
+        shutil.rmtree(data, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} check(s) failed:", *failures, sep="\n  ")
+        return 1
+    print("the logic grid's cells are read and marked through AT-SPI")
+    return 0
+
+
+def descendants(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    if node.getRoleName() == "panel" and node.name == "Logic grid":
+        return  # its cells are asked for one by one
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from descendants(child, depth + 1)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        try:
+            if node.getRoleName() == role and (name is None or node.name == name):
+                if node.getState().contains(__import__("pyatspi").STATE_SHOWING):
+                    return node
+        except Exception:
+            continue
+    return None
+
+
+def app_of(pyatspi):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "quillmere":
+            return app
+    return None
+
+
+def dismiss_messages():
+    """Answers the game's message boxes ("Playing as guest", the introduction) with OK."""
+    app = seen.get("app")
+    if app is None:
+        return
+    alert = find(app, "alert")
+    if alert is not None:
+        ok = find(alert, "push button", "OK")
+        if ok is not None:
+            say("message:", [n.name for n in descendants(alert) if n.getRoleName() == "label"])
+            press(ok)
+            time.sleep(0.3)
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def mark(cell):
+    return cell.description
+
+
+def run(pyatspi):
+    app = wait_for("the game on the accessibility bus", lambda: app_of(pyatspi))
+    seen["app"] = app
+    ok = wait_for("the player window's OK button", lambda: find(app, "push button", "OK"))
+    press(ok)
+    system = wait_for("the System quick-start choice", lambda: find(app, "radio button", "System"))
+    # A press is a click a moment later, as Qt animates it: each waits for the one before.
+    for choice in (system, find(app, "radio button", "Yes (advanced)")):
+        press(choice)
+        wait_for(f"the choice {choice.name!r}", lambda: True if choice.getState().contains(
+            pyatspi.STATE_CHECKED) else None, 10)
+    press(find(app, "push button", "Generate Puzzle"))
+
+    grid = wait_for("the logic grid", lambda: find(app, "panel", "Logic grid"))
+    # The introduction comes up as a modal box just after the grid: answered, or it would
+    # take the mouse's click.
+    settle = time.time() + 4
+    while time.time() < settle:
+        dismiss_messages()
+        time.sleep(0.3)
+    board = next((n for n in descendants(app) if n.name == "Logic grid board"), None)
+    check(board is not None and board.getState().contains(pyatspi.STATE_FOCUSABLE),
+          "the focusable board around the grid is named 'Logic grid board'"
+          f" ({board.getRoleName() if board else 'not found'})")
+    count = grid.childCount
+    check(count == 375, f"the logic grid lists {count} cells")
+    cells = [grid.getChildAtIndex(i) for i in range(count)]
+    names = [c.name for c in cells]
+    say("first cells:", names[:6])
+    check(all(" / " in n and n.split(" / ")[0] and n.split(" / ")[1] for n in names),
+          "every cell is named 'row value / column value'")
+    check(all(c.getRoleName() == "table cell" for c in cells), "every cell has the role table cell")
+    check(all(mark(c) == "empty" for c in cells), "every cell reads 'empty' before a click")
+
+    target = cells[7]  # block NAMES x POSITION, second row, third position
+    actions = target.queryAction()
+    action_names = [actions.getName(i) for i in range(actions.nActions)]
+    check("No" in action_names and len(action_names) == 2,
+          f"a cell offers the actions {action_names}")
+
+    heard = []
+    listener = lambda event: heard.append((event.type, event.source.name if event.source else ""))
+    pyatspi.Registry.registerEventListener(
+        listener, "object:property-change:accessible-description", "object:state-changed:checked")
+    time.sleep(1)  # the game learns of the new listener through the registry
+
+    extents = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    say(f"clicking {target.name!r} at {extents.x + extents.width // 2},"
+        f"{extents.y + extents.height // 2} ({extents.width}x{extents.height})")
+    # Qt reports places in its scaled pixels; the mouse moves in the screen's own.
+    scale = float(options.get("scale", 1))
+    # A click sent while the window is still settling after the introduction can be lost:
+    # one more, a few seconds later, if the first changed nothing.
+    for attempt in range(2):
+        pyatspi.Registry.generateMouseEvent(int((extents.x + extents.width / 2) * scale),
+                                            int((extents.y + extents.height / 2) * scale), "b1c")
+        deadline = time.time() + 5
+        while mark(target) == "empty" and time.time() < deadline:
+            time.sleep(0.2)
+        if mark(target) != "empty":
+            break
+    wait_for("the clicked cell's mark", lambda: True if mark(target) != "empty" else None, 1)
+    check(mark(target) == "pale Yes", f"after a left click {target.name!r} reads {mark(target)!r}")
+    check(target.getState().contains(pyatspi.STATE_CHECKED), "and is checked")
+    row_mate = cells[5]
+    check(mark(row_mate) == "pale No",
+          f"its row mate {row_mate.name!r} reads {mark(row_mate)!r}")
+
+    other = cells[30]
+    other_actions = other.queryAction()
+    for i in range(other_actions.nActions):
+        if other_actions.getName(i) == "No":
+            other_actions.doAction(i)
+    wait_for("the No action's mark", lambda: True if mark(other) != "empty" else None, 10)
+    check(mark(other) == "pale No", f"after its No action {other.name!r} reads {mark(other)!r}")
+
+    # The events arrive through the main loop of the accessibility library.
+    from gi.repository import GLib
+    deadline = time.time() + 5
+    while time.time() < deadline and not any(name == other.name for _, name in heard):
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.1)
+    say("events:", heard[:8], f"... {len(heard)} in all")
+    check(("object:property-change:accessible-description", target.name) in heard,
+          "the click was announced as a change of the cell's mark")
+    check(("object:state-changed:checked", target.name) in heard,
+          "and as a change of its checked state")
+    pyatspi.Registry.deregisterEventListener(
+        listener, "object:property-change:accessible-description", "object:state-changed:checked")
+    if "shot" in options:
+        time.sleep(1)
+        subprocess.run(["import", "-window", "root", "-display", os.environ["DISPLAY"],
+                        options["shot"]], check=False)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
