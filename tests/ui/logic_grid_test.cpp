@@ -140,9 +140,22 @@ class LogicGridTest : public QObject {
     // The painted shade is the state's.
     static const QRgb shades[5] = {0xC0C0C0, 0xFF8080, 0xFFC0C0, 0x80FF80, 0xC0FFC0};
     const QImage image = w.grid()->grab().toImage();
-    // Inside the keyboard frame, which follows the click, and above the mark.
-    const QPoint corner = w.grid()->CellRect(cell).topLeft() + QPoint(5, 4);
-    QCOMPARE(image.pixel(corner * image.devicePixelRatio()) & 0xFFFFFF, shades[state]);
+    // The colour most of the cell shows inside the keyboard frame, which follows the click:
+    // the mark and the frame take fewer pixels than the shade at every cell size the grid
+    // may choose for the screen.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect inside = w.grid()->CellRect(cell).adjusted(4, 4, -4, -4);
+    QMap<QRgb, int> counts;
+    for (int y = int(inside.top() * ratio); y < int((inside.bottom() + 1) * ratio); ++y) {
+      for (int x = int(inside.left() * ratio); x < int((inside.right() + 1) * ratio); ++x) {
+        ++counts[image.pixel(x, y) & 0xFFFFFF];
+      }
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > counts.value(most)) most = it.key();
+    }
+    QCOMPARE(most, shades[state]);
   }
 
   // A click repaints the cells it changed and leaves the others alone.
