@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/solver/permutations.h"
 #include "core/solver/solver.h"
 
 namespace qm::explain {
@@ -12,31 +13,8 @@ namespace {
 using solver::Arrangement;
 using solver::Constraint;
 using solver::kMaxSize;
-
-struct Perm {
-  std::array<std::int8_t, kMaxSize> at{};
-  std::array<std::int8_t, kMaxSize> where{};
-};
-
-std::vector<Perm> MakePerms(int n) {
-  std::vector<Perm> perms;
-  std::array<std::int8_t, kMaxSize> at;
-  at.fill(-1);
-  for (int p = 0; p < n; ++p) at[p] = static_cast<std::int8_t>(p);
-  do {
-    Perm perm{at, {}};
-    perm.where.fill(-1);
-    for (int p = 0; p < n; ++p) perm.where[at[p]] = static_cast<std::int8_t>(p);
-    perms.push_back(perm);
-  } while (std::next_permutation(at.begin(), at.begin() + n));
-  return perms;
-}
-
-const std::vector<Perm>& Perms(int n) {
-  static const std::array<std::vector<Perm>, kMaxSize + 1> tables = {
-      MakePerms(0), MakePerms(1), MakePerms(2), MakePerms(3), MakePerms(4), MakePerms(5)};
-  return tables[n];
-}
+using solver::Perm;
+using solver::Perms;
 
 bool AllHold(const Facts& facts, const Arrangement& a) {
   for (const Constraint* f : facts)
