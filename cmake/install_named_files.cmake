@@ -2,12 +2,10 @@
 # help by full paths, and only the install knows its prefix (cmake --install --prefix, or the
 # package's /usr), so they are filled in here rather than when the build is configured.
 # Expects QUILLMERE_SOURCE_DIR, QUILLMERE_BINARY_DIR and the QUILLMERE_INSTALL_* folders.
+include(${CMAKE_CURRENT_LIST_DIR}/full_install_path.cmake)
 foreach(dir BINDIR DATADIR)
-  if(IS_ABSOLUTE "${QUILLMERE_INSTALL_${dir}}")
-    set(QUILLMERE_INSTALL_FULL_${dir} "${QUILLMERE_INSTALL_${dir}}")
-  else()
-    set(QUILLMERE_INSTALL_FULL_${dir} "${CMAKE_INSTALL_PREFIX}/${QUILLMERE_INSTALL_${dir}}")
-  endif()
+  quillmere_full_install_path(QUILLMERE_INSTALL_FULL_${dir} "${QUILLMERE_INSTALL_${dir}}"
+                              "${CMAKE_INSTALL_PREFIX}")
 endforeach()
 set(named ${QUILLMERE_BINARY_DIR}/installed)
 configure_file(${QUILLMERE_SOURCE_DIR}/data/quillmere.desktop.in ${named}/quillmere.desktop @ONLY)
