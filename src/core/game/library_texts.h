@@ -25,6 +25,10 @@ inline const std::string InvalidSnippet = "Invalid logic snippit";
 inline const std::string LogicNeedsNumber =
     "Save the puzzle before entering its clue logic: the snippets are kept with the puzzle in "
     "the library.";
+inline const std::string ExplainNeedsLogic = "Explanations need the puzzle's clue logic.";
+inline const std::string ExplainLogicDoesNotFit =
+    "This puzzle's clue logic says something its answers do not bear out, so it cannot "
+    "explain a step. Validate the puzzle in the editor to find the snippet.";
 inline const std::string PuzzleFormatInvalid = "Puzzle file format is invalid";
 inline const std::string DuplicatePuzzleTitle = "Duplicate Puzzle Name";
 inline const std::string NoNewPuzzleName = "You must enter a new name for the puzzle";

@@ -88,20 +88,25 @@ records::PuzzleSetRec RecordOf(const PuzzleDocument& e) {
 
 CluePieces PiecesOf(const PuzzleDocument& e) { return library::PiecesOf(e.clues, e.intro); }
 
+std::vector<std::string> SecondObjects(const Grid5& answers, int positions, int categories,
+                                       bool ordered) {
+  std::vector<std::string> objects;
+  positions = std::min(positions, 5);
+  if (ordered) {
+    for (int p = 1; p <= positions; ++p) objects.push_back("Position " + std::to_string(p));
+  }
+  for (int c = 0; c < std::min(categories, 5); ++c) {
+    for (int p = 0; p < positions; ++p) objects.push_back(Trim(answers[c][p]));
+  }
+  return objects;
+}
+
 void FillObjectLists(EditorState& e) {
-  e.objectsA.clear();
-  e.objectsB.clear();
-  const int positions = std::min(e.positions, 5);
-  if (e.ordered) {
-    for (int p = 1; p <= positions; ++p) e.objectsB.push_back("Position " + std::to_string(p));
-  }
-  for (int c = 0; c < std::min(e.categories, 5); ++c) {
-    for (int p = 0; p < positions; ++p) {
-      const std::string answer = Trim(e.answers[c][p]);
-      e.objectsB.push_back(answer);
-      if (c > 0 || e.ordered) e.objectsA.push_back(answer);
-    }
-  }
+  e.objectsB = SecondObjects(e.answers, e.positions, e.categories, e.ordered);
+  // The first object is never a position, nor a key value standing for one.
+  const std::size_t skip = static_cast<std::size_t>(std::clamp(e.positions, 0, 5));
+  e.objectsA.assign(e.objectsB.begin() + static_cast<std::ptrdiff_t>(std::min(skip, e.objectsB.size())),
+                    e.objectsB.end());
 }
 
 }  // namespace qm::library

@@ -40,5 +40,8 @@ CluePieces PiecesOf(const PuzzleDocument& e);
 // category in use, for the second object; the first object offers the answers alone, without
 // the first category's when it stands for the positions.
 void FillObjectLists(EditorState& e);
+// The second object's list alone, for a puzzle's answers ([category][position]).
+std::vector<std::string> SecondObjects(const Grid5& answers, int positions, int categories,
+                                       bool ordered);
 
 }  // namespace qm::library

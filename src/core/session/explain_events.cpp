@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "core/game/text_tables.h"
+#include "core/game/library_texts.h"
 #include "core/logicgrid/blocks.h"
 #include "core/play/clock.h"
+#include "core/session/explain_authored.h"
 
 namespace qm::session {
 
@@ -33,15 +35,20 @@ const Row5& ColumnValues(const Game& g, int category) {
 
 }  // namespace
 
-std::optional<explain::Puzzle> ExplainedPuzzle(const Game& g) {
-  if (g.PlayingSet || g.constraints.list.empty()) return std::nullopt;
+std::optional<explain::Puzzle> ExplainedPuzzle(Game& g) {
+  if (LoadAuthoredFacts(g) != AuthoredFacts::Ready) return std::nullopt;
+  // Meanings made for another solution number the values otherwise: they say nothing here.
+  if (g.constraints.list.empty() || g.constraints.madeFor != g.Solution) return std::nullopt;
   explain::Puzzle p;
+  p.wording = g.PlayingSet ? explain::Wording::Authored : explain::Wording::Standard;
   p.shape = {g.NumPositions, g.NumCategories};
   std::vector<int> order(g.ClueOrder.begin(), g.ClueOrder.end());
   std::vector<std::string> texts(g.ClueText.begin(), g.ClueText.end());
   p.clues = explain::GroupClues(g.constraints.list, order, texts);
   if (p.clues.empty()) return std::nullopt;
-  for (int q = 0; q < g.NumPositions; ++q) p.values[0][q] = std::to_string(q + 1);
+  for (int q = 0; q < g.NumPositions; ++q) {
+    p.values[0][q] = g.PlayingSet && !g.SetOrdered ? g.KeyValues[q] : std::to_string(q + 1);
+  }
   for (int c = 0; c < g.NumCategories; ++c) {
     for (int v = 0; v < g.NumPositions; ++v) p.values[c + 1][v] = g.constraints.madeFor[c][v];
     p.categoryNames[c] = g.CategoryNames[c];
@@ -119,9 +126,11 @@ void ExplainNextStep(Game& g, bool logicGrid) {
     Say(g, "I Don't Have Any Hints", Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
   }
+  const AuthoredFacts facts = LoadAuthoredFacts(g);
+  if (facts == AuthoredFacts::FileFailed) return;
   const auto puzzle = ExplainedPuzzle(g);
   if (!puzzle) {
-    Say(g, "Explanations need the puzzle's clue logic.",
+    Say(g, facts == AuthoredFacts::DoesNotFit ? text::ExplainLogicDoesNotFit : text::ExplainNeedsLogic,
         Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
   }

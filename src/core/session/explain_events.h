@@ -6,8 +6,9 @@
 
 namespace qm::session {
 
-// The puzzle as the reasoning reads it; nothing when its clues' meanings are not known.
-std::optional<explain::Puzzle> ExplainedPuzzle(const Game& g);
+// The puzzle as the reasoning reads it; nothing when its clues' meanings are not known. An
+// authored puzzle's meanings are its clue logic, read from the library the first time.
+std::optional<explain::Puzzle> ExplainedPuzzle(Game& g);
 // What the logic grid shows, or the values placed in the answer grid.
 explain::Marks LogicGridMarks(const Game& g);
 explain::Marks AnswerGridMarks(const Game& g);

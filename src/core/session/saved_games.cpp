@@ -210,8 +210,11 @@ void Restore(Game& g, RestoreMode mode) {
   // when the puzzle was dealt: an answer they allow besides the solution is right here too.
   // Clues of another number than the level writes are not its clues: the solution alone is
   // right then.
+  // An authored puzzle's meanings are read from its clue logic when they are first needed.
   if (!g.PlayingSet && g.play.clueMax + 1 == generator::ClueCount(g.CurLevel)) {
     g.constraints = {g.Solution, generator::ClueMeaning(g.Solution, g.CurLevel)};
+  } else {
+    g.constraints = {g.Solution, solver::Constraints{}};
   }
   g.PuzzleCodeText = generator::CodeIfItDeals(g, savedgames::NotedCode(read.note));
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
