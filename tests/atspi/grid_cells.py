@@ -118,7 +118,7 @@ def wait_for(what, find, timeout=60):
 MISSING = 77  # the exit status that tells the test command the tools are not installed
 
 
-def main():
+def main(checks=None, done="the logic grid's cells are read and marked through AT-SPI"):
     for tool in ("Xvfb", "dbus-daemon"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
@@ -156,14 +156,14 @@ def main():
             env["QT_SCALE_FACTOR"] = options["scale"]
         start([game, "--data-dir", data], env, stdout=subprocess.DEVNULL,
               stderr=subprocess.DEVNULL)
-        run(pyatspi)
+        (checks or run)(pyatspi)
     finally:
         end_all()
         shutil.rmtree(data, ignore_errors=True)
     if failures:
         print(f"{len(failures)} check(s) failed:", *failures, sep="\n  ")
         return 1
-    print("the logic grid's cells are read and marked through AT-SPI")
+    print(done)
     return 0
 
 
@@ -231,7 +231,9 @@ def mark(cell):
     return cell.description
 
 
-def run(pyatspi):
+def start_game_on_logic_grid(pyatspi):
+    """Signs in as the guest and starts a level-1 puzzle of the built-in data on the logic
+    grid; the game and its grid."""
     app = wait_for("the game on the accessibility bus", lambda: app_of(pyatspi))
     seen["app"] = app
     ok = wait_for("the player window's OK button", lambda: find(app, "push button", "OK"))
@@ -251,6 +253,11 @@ def run(pyatspi):
     while time.time() < settle:
         dismiss_messages()
         time.sleep(0.3)
+    return app, grid
+
+
+def run(pyatspi):
+    app, grid = start_game_on_logic_grid(pyatspi)
     board = next((n for n in descendants(app) if n.name == "Logic grid board"), None)
     check(board is not None and board.getState().contains(pyatspi.STATE_FOCUSABLE),
           "the focusable board around the grid is named 'Logic grid board'"
