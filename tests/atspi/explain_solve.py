@@ -2,7 +2,7 @@
 """A new player solves a puzzle by doing what "Explain Next Step" says, seen from outside.
 
 Runs the game as tests/atspi/grid_cells.py does (its own Xvfb, session bus and accessibility
-bus), starts a level-1 puzzle of the built-in data on the logic grid, and then, until the
+bus), starts a puzzle of the built-in data on the logic grid (level 1, or --level), and then, until the
 game says the puzzle is solved: presses the menu entry's key (Ctrl+E), reads the
 sentence from the message box, finds the cell the game lit (on the screen: the one cell
 drawn in the light's colour), and clicks it as the sentence says: No where the fact says
@@ -11,7 +11,10 @@ mark the next explanation calls wrong is turned to No. Every sentence is printed
 --verbose. Exit status 0 when the game congratulated the player and no explanation named a
 mark of the player's that followed an explanation of a fact.
 
-    python3 tests/atspi/explain_solve.py [BUILD_DIR] [--verbose]
+    python3 tests/atspi/explain_solve.py [BUILD_DIR] [--verbose] [--level=N]
+
+At a level whose clues allow more than one answer (level 9), the guesses may lead to an
+answer other than the one the game dealt; the clues allow it, and so must the explanations.
 """
 import os
 import subprocess
@@ -102,7 +105,7 @@ def choose_explain_next_step():
 def solve(pyatspi):
     app, grid = gc.start_game_on_logic_grid(pyatspi)
     cells = [grid.getChildAtIndex(i) for i in range(grid.childCount)]
-    guessed = False
+    guessed, guesses = False, 0
     for step in range(300):
         choose_explain_next_step()
         texts = answer_alerts(pyatspi, app)
@@ -119,7 +122,7 @@ def solve(pyatspi):
             guessed = False
         elif sentence.startswith("No single step"):
             click(pyatspi, cell, True)
-            guessed = True
+            guessed, guesses = True, guesses + 1
         else:
             fact = sentence.rsplit("So ", 1)[-1]
             click(pyatspi, cell, " not " not in f" {fact} ")
@@ -127,7 +130,7 @@ def solve(pyatspi):
         won = [t for t in answer_alerts(pyatspi, app, 2) if "You solved the puzzle" in t]
         if won:
             gc.say("the game said:", won[0])
-            gc.check(True, f"solved after {step + 1} explanations")
+            gc.check(True, f"solved after {step + 1} explanations, {guesses} of them guesses")
             return
     gc.check(False, "the puzzle was solved")
 

@@ -10,8 +10,8 @@ out. Exit status 0 when every check held; with --verbose it prints what it saw.
 
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
-(BUILD_DIR defaults to build-test.) --scale runs the game at that scale factor, --contrast
-in high contrast, and --shot saves a picture of the screen once the grid has been clicked.
+(BUILD_DIR defaults to build-test.) --level=N deals a puzzle of level N, --scale runs the game
+at that scale factor, --contrast in high contrast, and --shot saves a picture of the screen once the grid has been clicked.
 
 Needs Xvfb, dbus-daemon, at-spi2-core and python3-pyatspi (Debian's python, /usr/bin/python3);
 without them it says so and exits with 77, which the test command counts as skipped.
@@ -231,14 +231,34 @@ def mark(cell):
     return cell.description
 
 
+def choose_level(pyatspi, app, level):
+    """Picks the level in the options window's Level list (read by its value, "1" to "10")."""
+    levels = [str(n) for n in range(1, 11)]
+    combo = wait_for("the Level list", lambda: next(
+        (n for n in descendants(app) if n.getRoleName() == "combo box" and (n.name in levels or n.name.startswith("Level"))),
+        None))
+    # The list offers no selection to AT-SPI: the mouse opens it and clicks the level.
+    def click(node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2, "b1c")
+    click(combo)
+    time.sleep(1)  # the list opens
+    subprocess.run(["xdotool", "type", "--delay", "100", str(level)], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    wait_for(f"level {level} chosen", lambda: True if combo.name in (str(level), f"Level {level}")
+             or combo.name.endswith(f" {level}") else None, 10)
+
+
 def start_game_on_logic_grid(pyatspi):
-    """Signs in as the guest and starts a level-1 puzzle of the built-in data on the logic
-    grid; the game and its grid."""
+    """Signs in as the guest and starts a puzzle of the built-in data on the logic grid (level
+    1, or --level); the game and its grid."""
     app = wait_for("the game on the accessibility bus", lambda: app_of(pyatspi))
     seen["app"] = app
     ok = wait_for("the player window's OK button", lambda: find(app, "push button", "OK"))
     press(ok)
     system = wait_for("the System quick-start choice", lambda: find(app, "radio button", "System"))
+    if "level" in options:
+        choose_level(pyatspi, app, int(options["level"]))
     # A press is a click a moment later, as Qt animates it: each waits for the one before.
     for choice in (system, find(app, "radio button", "Yes (advanced)")):
         press(choice)
