@@ -173,16 +173,20 @@ def descendants(node, depth=0):
     yield node
     try:
         count = node.childCount
-    except Exception:
+        if node.getRoleName() == "panel" and node.name == "Logic grid":
+            return  # its cells are asked for one by one
+    except Exception:  # gone while it was read
         return
-    if node.getRoleName() == "panel" and node.name == "Logic grid":
-        return  # its cells are asked for one by one
     for i in range(count):
         try:
             child = node.getChildAtIndex(i)
         except Exception:
             continue
         yield from descendants(child, depth + 1)
+
+
+def pyatspi_module():
+    return __import__("pyatspi")
 
 
 def find(root, role, name=None):

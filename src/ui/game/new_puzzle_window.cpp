@@ -37,6 +37,9 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   auto* playerBox = new QVBoxLayout;
   playerBox->addWidget(captions_.Bind(new QLabel(central), "PlayerLabel"));
   player_ = ReadOnlyBox(central, "Player", 14);
+  // The boxes that only show a value are named for screen readers, which read no name from
+  // the label beside a box that takes no focus.
+  player_->setAccessibleName(QStringLiteral("Current player"));
   player_->setMinimumWidth(200);
   playerBox->addWidget(player_);
   top->addLayout(playerBox);
@@ -62,6 +65,7 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   level_->setAccessibleName(QStringLiteral("Level"));
   for (int i = 1; i <= 10; ++i) level_->addItem(QString::number(i));
   levelRO_ = ReadOnlyBox(central, "LevelRO");
+  levelRO_->setAccessibleName(QStringLiteral("Level"));
   levelRO_->setMaximumWidth(60);
   levelRow->addWidget(level_);
   levelRow->addWidget(levelRO_);
@@ -75,6 +79,9 @@ NewPuzzleWindow::NewPuzzleWindow(Shell& shell)
   author_ = ReadOnlyBox(setInfo_, "Author");
   email_ = ReadOnlyBox(setInfo_, "email");
   website_ = ReadOnlyBox(setInfo_, "website");
+  author_->setAccessibleName(QStringLiteral("Author name"));
+  email_->setAccessibleName(QStringLiteral("Email"));
+  website_->setAccessibleName(QStringLiteral("Website"));
   info->addWidget(captions_.Bind(new QLabel(setInfo_), "AuthorLabel"), 0, 0);
   info->addWidget(author_, 0, 1);
   info->addWidget(captions_.Bind(new QLabel(setInfo_), "EmailLabel"), 1, 0);

@@ -62,6 +62,7 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
   form->setHorizontalSpacing(10);
   name_ = EditableList(central, QStringLiteral("PuzzleName"));
   name_->lineEdit()->setMaxLength(40);  // a longer name is refused with a message, not cut
+  name_->lineEdit()->setAccessibleName(QStringLiteral("Puzzle name"));
   // Leaving the box is read from the application's focus changes: while the suggestions
   // are up, the box's own focus-out events go to the list of suggestions and never arrive.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

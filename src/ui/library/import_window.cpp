@@ -40,6 +40,7 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
   right->addWidget(filesLabel);
   files_ = new QListWidget(central);
   files_->setObjectName(QStringLiteral("Filename"));
+  files_->setAccessibleName(QStringLiteral("Puzzle files"));  // AT-SPI reads no buddy of a list
   filesLabel->setBuddy(files_);
   right->addWidget(files_);
   lists->addWidget(drives_);

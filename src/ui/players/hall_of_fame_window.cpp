@@ -70,6 +70,12 @@ void HallOfFameWindow::Refresh(const Game& g) {
     best_[i]->setVisible(shown);
     who_[i]->setText(Q(f.who[i]).trimmed());
     best_[i]->setText(Q(f.best[i]));
+    // Named by row for screen readers: a level in the view of all levels, else a place.
+    const QString row = !f.allLevels ? QStringLiteral("Place %1").arg(i + 1)
+                        : i < 10     ? QStringLiteral("Level %1").arg(i + 1)
+                                     : QStringLiteral("Other puzzles");
+    who_[i]->setAccessibleName(row + QStringLiteral(", name"));
+    best_[i]->setAccessibleName(row + QStringLiteral(", best time"));
   }
   // The window fits the rows of the view shown.
   centralWidget()->layout()->activate();

@@ -16,6 +16,8 @@ namespace {
 const char* const kColumnNames[8] = {"Besto", "avgo", "playo", "wono",
                                      "bestp", "avgp", "playp", "wonp"};
 const char* const kHeaders[4] = {"Best", "Avg", "Played", "Won"};
+// What a screen reader says for a box: its row, then its column, as the eye reads them.
+const char* const kSpokenColumns[4] = {"best time", "average time", "games played", "games won"};
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(Shell& shell)
@@ -65,6 +67,12 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
       box->setAlignment(Qt::AlignRight);
       const bool disabled = c == 6 || c == 7 || (c == 0 && i == 0);
       box->setEnabled(!disabled);
+      box->setAccessibleName(QStringLiteral("%1, %2 %3")
+                                 .arg(label->text() == QStringLiteral("All")     ? QStringLiteral("All levels")
+                                      : label->text() == QStringLiteral("Other") ? QStringLiteral("Other puzzles")
+                                                                                 : QStringLiteral("Level ") + label->text(),
+                                      c < 4 ? QStringLiteral("overall") : QStringLiteral("personal"),
+                                      QLatin1String(kSpokenColumns[c % 4])));
       boxes_[c][i] = box;
       grid->addWidget(box, gridRow, c < 4 ? 2 + c : 3 + c);
     }
