@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -400,6 +401,10 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(remarks->isVisible());
     QVERIFY(remarks->text().startsWith("Not pinned down to a position: "));
     QVERIFY(!w.Find<QLineEdit>(WindowId::ValArray, "Logval_52")->toolTip().isEmpty());
+    // The remarks take room of their own: the whole matrix still shows above them.
+    auto* matrix = window->findChild<QScrollArea*>();
+    QVERIFY(matrix);
+    QTRY_VERIFY(matrix->viewport()->height() >= matrix->widget()->height());
     // Closed before the end: the verdict still comes.
     QTest::mouseClick(validate, Qt::LeftButton);
     window->close();

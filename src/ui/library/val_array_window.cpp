@@ -171,6 +171,13 @@ void ValArrayWindow::Refresh(const Game& g) {
     for (const std::string& r : v.remarks) lines << Q(r);
     remarks_->setText(lines.join(QLatin1Char('\n')));
     remarks_->setVisible(!lines.isEmpty());
+    // The remarks come under the whole matrix, not over its last rows: the window grows by
+    // their height, as far as the screen allows.
+    if (!lines.isEmpty()) {
+      const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+      const int grow = remarks_->heightForWidth(remarks_->width() > 0 ? remarks_->width() : width());
+      resize(width(), std::min(height() + std::max(grow, 0), screen.height() - 80));
+    }
   }
   if (v.playing && remarks_->isVisible()) remarks_->hide();
   if (readOnly_ != v.playing) {
