@@ -211,10 +211,12 @@ class AccessibilityTest : public QObject {
     }
   }
 
-  // Each window, shown as the game shows it, stands within the screen's available area.
+  // Each window, shown as the game shows it, stands within the screen's available area, and
+  // every one of its menus is in sight on its menu bar, none behind the bar's "»".
   void everyWindowOpensWithinTheScreen() {
     Dealt w;
     QStringList outside;
+    QStringList hiddenMenus;
     for (int id = 0; id < int(WindowId::kCount); ++id) {
       qm::ui::GameWindow* window = w.Rendered(WindowId(id));
       window->KeepOnScreen();
@@ -226,9 +228,16 @@ class AccessibilityTest : public QObject {
         outside << QStringLiteral("%1 %2x%3").arg(window->objectName()).arg(window->width())
                        .arg(window->height());
       }
+      if (auto* bar = qobject_cast<QMenuBar*>(window->menuWidget())) {
+        auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible()) hiddenMenus << window->objectName();
+      }
       window->hide();
     }
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String(", "))));
+    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty(),
+             qPrintable(QStringLiteral("outside the screen: %1; menus behind the bar's end: %2")
+                            .arg(outside.join(QLatin1String(", ")),
+                                 hiddenMenus.join(QLatin1String(", ")))));
   }
 
   // The designed colours stay the default; High contrast, kept in the game's settings file,

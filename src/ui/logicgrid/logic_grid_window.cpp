@@ -397,6 +397,8 @@ void LogicGridWindow::FitToScreen() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (want.width() > room.width()) want.rheight() += bar;
   if (want.height() > room.height()) want.rwidth() += bar;
+  // Every menu in sight: a bar narrower than its menus hides the last behind "»".
+  want.setWidth(std::max(want.width(), menuBar()->sizeHint().width()));
   resize(want.boundedTo(room));
   fitted_ = board_->size();
   if (!placedOnScreen_) {

@@ -72,7 +72,7 @@ void HallOfFameWindow::Refresh(const Game& g) {
     best_[i]->setText(Q(f.best[i]));
   }
   // The window fits the rows of the view shown.
-  centralWidget()->layout()->activate();
+  Contents()->layout()->activate();
   resize(width(), sizeHint().height());
 }
 
