@@ -260,8 +260,9 @@ def run(pyatspi):
     cells = [grid.getChildAtIndex(i) for i in range(count)]
     names = [c.name for c in cells]
     say("first cells:", names[:6])
-    check(all(" / " in n and n.split(" / ")[0] and n.split(" / ")[1] for n in names),
-          "every cell is named 'row value / column value'")
+    check(all(n.count(", ") == 1 and all(" " in half for half in n.split(", ")) for n in names),
+          "every cell is named 'ROW CATEGORY value, COLUMN CATEGORY value'")
+    check(len(set(names)) == len(names), f"the {len(set(names))} names are all different")
     check(all(c.getRoleName() == "table cell" for c in cells), "every cell has the role table cell")
     check(all(mark(c) == "empty" for c in cells), "every cell reads 'empty' before a click")
 

@@ -25,9 +25,9 @@ QString ShadeName(CellState state) {
   return QStringLiteral("empty");
 }
 
-// One cell: named "row value / column value"; its mark (with its shade) is both its value
-// and its description, which is what a screen reader reads after the name, and a Yes is
-// also its checked state. Pressing it marks Yes, its "No" action marks No, as the left and
+// One cell: named by its row's category and value, then its column's; its mark (with its
+// shade) is both its value and its description, which is what a screen reader reads after
+// the name, and a Yes is also its checked state. Pressing it marks Yes, its "No" action marks No, as the left and
 // right mouse buttons do.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:

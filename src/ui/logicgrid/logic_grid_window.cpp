@@ -235,7 +235,7 @@ void LogicGridWindow::BuildMenus() {
 void LogicGridWindow::Refresh(const Game& g) {
   const LogicGridState& logic = g.logic;
   const int n = g.NumCategories;
-  grid_->Show(logic, n);
+  grid_->Show(logic, n, Caption(g, "LogicGrid.Htitle_0"));
   // A label stands for cells: it is shown while they are in play.
   auto inPlay = [&](int blockRow, int blockColumn, int offset) {
     const int base = logicgrid::BlockBase(blockRow, blockColumn);
