@@ -3,10 +3,11 @@
 
 Starts a private X display (Xvfb), a private session bus with the accessibility bus on it,
 and the game with Qt's bridge switched on; then, through AT-SPI alone, signs in as the
-guest, starts a puzzle on the logic grid with the built-in data, lists the grid's cells,
-clicks one with the mouse and marks another through its "No" action, and reads back their
-names and marks, and the events the game sent. Everything it started is ended on the way
-out. Exit status 0 when every check held; with --verbose it prints what it saw.
+guest, finds the options window's lists by their labels, starts a puzzle on the logic grid
+with the built-in data, lists the grid's cells, clicks one with the mouse and marks another
+through its "No" action, and reads back their names and marks, and the events the game sent.
+Everything it started is ended on the way out. Exit status 0 when every check held; with
+--verbose it prints what it saw.
 
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
@@ -227,6 +228,12 @@ def press(node):
     return action.doAction(0)
 
 
+def labels_of(pyatspi, node):
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
 def mark(cell):
     return cell.description
 
@@ -237,6 +244,12 @@ def run(pyatspi):
     ok = wait_for("the player window's OK button", lambda: find(app, "push button", "OK"))
     press(ok)
     system = wait_for("the System quick-start choice", lambda: find(app, "radio button", "System"))
+    # Qt names a list that cannot be typed in by its value on this platform and gives its
+    # label through the labelled-by relation, which a screen reader reads with it.
+    for label in ("Puzzle:", "Level:"):
+        lists = [n for n in descendants(app) if n.getRoleName() == "combo box" and
+                 label in labels_of(pyatspi, n)]
+        check(len(lists) == 1, f"the list labelled by {label!r} reads {[n.name for n in lists]}")
     # A press is a click a moment later, as Qt animates it: each waits for the one before.
     for choice in (system, find(app, "radio button", "Yes (advanced)")):
         press(choice)
