@@ -183,7 +183,9 @@ void GameWindow::ScrollWhenTooBig(const QSize& room) {
   if (!tooWide && !tooHigh) return;
   // The window keeps its arrangement at its own size; only what the screen cannot hold is
   // scrolled to, and Tab brings the control it reaches into sight.
-  const QSize was = size();
+  // Not yet sized, a window would open at its contents' size, which only a scroll area
+  // can now ask for.
+  const QSize was = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
   const QSize most = maximumSize();
   QWidget* contents = takeCentralWidget();
   scroll_ = new QScrollArea(this);

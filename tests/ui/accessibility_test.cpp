@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/session/help_events.h"
@@ -212,11 +214,13 @@ class AccessibilityTest : public QObject {
   }
 
   // Each window, shown as the game shows it, stands within the screen's available area, and
-  // every one of its menus is in sight on its menu bar, none behind the bar's "»".
+  // every one of its menus is in sight on its menu bar, none behind the bar's "»". A window
+  // too big for the screen scrolls only the way the screen lacks room.
   void everyWindowOpensWithinTheScreen() {
     Dealt w;
     QStringList outside;
     QStringList hiddenMenus;
+    QStringList sideways;
     for (int id = 0; id < int(WindowId::kCount); ++id) {
       qm::ui::GameWindow* window = w.Rendered(WindowId(id));
       window->KeepOnScreen();
@@ -228,16 +232,24 @@ class AccessibilityTest : public QObject {
         outside << QStringLiteral("%1 %2x%3").arg(window->objectName()).arg(window->width())
                        .arg(window->height());
       }
+      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+      if (scroll && scroll->horizontalScrollBar()->isVisible() &&
+          scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->width() <
+              area.width() - 16) {
+        sideways << window->objectName();
+      }
       if (auto* bar = qobject_cast<QMenuBar*>(window->menuWidget())) {
         auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
         if (more && more->isVisible()) hiddenMenus << window->objectName();
       }
       window->hide();
     }
-    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty(),
-             qPrintable(QStringLiteral("outside the screen: %1; menus behind the bar's end: %2")
+    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty() && sideways.isEmpty(),
+             qPrintable(QStringLiteral("outside the screen: %1; menus behind the bar's end: %2; "
+                                       "scrolled sideways on a screen wide enough: %3")
                             .arg(outside.join(QLatin1String(", ")),
-                                 hiddenMenus.join(QLatin1String(", ")))));
+                                 hiddenMenus.join(QLatin1String(", ")),
+                                 sideways.join(QLatin1String(", ")))));
   }
 
   // The designed colours stay the default; High contrast, kept in the game's settings file,
