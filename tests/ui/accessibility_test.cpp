@@ -129,6 +129,24 @@ std::pair<double, QString> LeastContrast(Dealt& w) {
   return {least, where};
 }
 
+// Tab through a window whose contents scroll: each control it lands on is brought into sight.
+QStringList ControlsTabLeavesOutOfSight(QWidget* window, QScrollArea* scroll) {
+  QStringList unseen;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return {window->objectName() + " (not active)"};
+  for (int i = 0; i < 80; ++i) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !scroll->widget()->isAncestorOf(focus)) continue;
+    const QRect shown(focus->mapTo(scroll->viewport(), QPoint()), focus->size());
+    if (!scroll->viewport()->rect().contains(shown.center())) {
+      unseen << window->objectName() + "/" + focus->objectName();
+    }
+  }
+  unseen.removeDuplicates();
+  return unseen;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -221,6 +239,7 @@ class AccessibilityTest : public QObject {
     QStringList outside;
     QStringList hiddenMenus;
     QStringList sideways;
+    QStringList unseen;
     for (int id = 0; id < int(WindowId::kCount); ++id) {
       qm::ui::GameWindow* window = w.Rendered(WindowId(id));
       window->KeepOnScreen();
@@ -238,18 +257,20 @@ class AccessibilityTest : public QObject {
               area.width() - 16) {
         sideways << window->objectName();
       }
+      if (scroll) unseen << ControlsTabLeavesOutOfSight(window, scroll);
       if (auto* bar = qobject_cast<QMenuBar*>(window->menuWidget())) {
         auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
         if (more && more->isVisible()) hiddenMenus << window->objectName();
       }
       window->hide();
     }
-    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty() && sideways.isEmpty(),
+    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty() && sideways.isEmpty() && unseen.isEmpty(),
              qPrintable(QStringLiteral("outside the screen: %1; menus behind the bar's end: %2; "
-                                       "scrolled sideways on a screen wide enough: %3")
+                                       "scrolled sideways on a screen wide enough: %3; "
+                                       "reached by Tab out of sight: %4")
                             .arg(outside.join(QLatin1String(", ")),
                                  hiddenMenus.join(QLatin1String(", ")),
-                                 sideways.join(QLatin1String(", ")))));
+                                 sideways.join(QLatin1String(", ")), unseen.join(QLatin1String(", ")))));
   }
 
   // The designed colours stay the default; High contrast, kept in the game's settings file,
