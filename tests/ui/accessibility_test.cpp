@@ -273,6 +273,26 @@ class AccessibilityTest : public QObject {
                                  sideways.join(QLatin1String(", ")), unseen.join(QLatin1String(", ")))));
   }
 
+  // A printed form that scrolls on a small screen follows its page when the puzzle has more
+  // clues: the window stays on the screen and scrolls down to the last line.
+  void aScrolledFormFollowsItsPage() {
+    Dealt w;
+    qm::ui::GameWindow* form = w.Rendered(WindowId::ClueForm);
+    form->KeepOnScreen();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+    if (!scroll) QSKIP("the form fits this screen");
+    const int before = scroll->widget()->height();
+    w.game().play.clueMax = 19;  // twenty lines
+    form->Render(w.game());
+    QCoreApplication::processEvents();
+    QVERIFY(scroll->widget()->height() > before);
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(),
+             scroll->widget()->height() - scroll->viewport()->height());
+  }
+
   // The designed colours stay the default; High contrast, kept in the game's settings file,
   // brings every caption to at least 4.5:1 against what it stands on, and draws the deep
   // shade of a cell with more than its colour.
