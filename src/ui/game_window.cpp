@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/common/contrast.h"
@@ -157,6 +158,11 @@ void GameWindow::KeepOnScreen() {
   // Room for the frame and title bar the window manager adds, until the window has them.
   const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);
   const QSize room = area.size() - frame;
+  ScrollWhenTooBig(room);
+  // A menu bar narrower than its menus hides the last ones behind its extension button.
+  if (const QWidget* menus = menuWidget(); menus && width() < menus->sizeHint().width()) {
+    resize(std::min(menus->sizeHint().width(), room.width()), height());
+  }
   if (width() > room.width() || height() > room.height()) {
     resize(size().boundedTo(room));
   }
@@ -165,6 +171,39 @@ void GameWindow::KeepOnScreen() {
   const int x = std::clamp(pos().x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width()));
   const int y = std::clamp(pos().y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height()));
   if (QPoint(x, y) != pos()) move(x, y);
+}
+
+QWidget* GameWindow::Contents() const { return scroll_ ? scroll_->widget() : centralWidget(); }
+
+void GameWindow::ScrollWhenTooBig(const QSize& room) {
+  if (scroll_ || !centralWidget()) return;
+  const QSize needs = minimumSizeHint().expandedTo(minimumSize());
+  const bool tooWide = needs.width() > room.width();
+  const bool tooHigh = needs.height() > room.height();
+  if (!tooWide && !tooHigh) return;
+  // The window keeps its arrangement at its own size; only what the screen cannot hold is
+  // scrolled to, and Tab brings the control it reaches into sight.
+  // Not yet sized, a window would open at its contents' size, which only a scroll area
+  // can now ask for.
+  const QSize was = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+  const QSize most = maximumSize();
+  QWidget* contents = takeCentralWidget();
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("WindowScroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setAccessibleName(windowTitle());
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(contents);
+  setCentralWidget(scroll_);
+  // A bar across takes height, a bar down takes width: the window grows by them where the
+  // screen has room, and no longer holds its least size.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  const QSize bars(tooHigh ? bar : 0, tooWide ? bar : 0);
+  setMinimumSize(0, 0);
+  setMaximumSize(std::min(most.width() + bar, QWIDGETSIZE_MAX),
+                 std::min(most.height() + bar, QWIDGETSIZE_MAX));
+  resize((was + bars).boundedTo(room));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // and turns closing into the game's own closing rule.
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/common/captions.h"
@@ -21,10 +22,13 @@ class GameWindow : public QMainWindow {
   // Shows the game state; signals of the window's own controls are blocked meanwhile.
   void Render(const Game& g);
   // What goes on paper when the window is printed: its contents, without frame or menus.
-  virtual QWidget* PrintedContents() { return centralWidget(); }
-  // Shrinks the window (not below what its contents need) and moves it so that, frame
-  // included, it stands within the screen's available area.
+  virtual QWidget* PrintedContents() { return Contents(); }
+  // Shrinks the window and moves it so that, frame included, it stands within the screen's
+  // available area; contents that need more room than the screen has scroll inside it. The
+  // window stays wide enough for its whole menu bar where the screen allows.
   void KeepOnScreen();
+  // The window's body, inside its scroll area once it has one.
+  QWidget* Contents() const;
 
  protected:
   virtual void Refresh(const Game& g) = 0;
@@ -82,6 +86,9 @@ class GameWindow : public QMainWindow {
   QLabel* codeLabel_ = nullptr;
   QAction* copyCode_ = nullptr;
   bool rendering_ = false;
+  QScrollArea* scroll_ = nullptr;
+
+  void ScrollWhenTooBig(const QSize& room);
 };
 
 }  // namespace qm::ui

@@ -3,10 +3,11 @@
 
 Starts a private X display (Xvfb), a private session bus with the accessibility bus on it,
 and the game with Qt's bridge switched on; then, through AT-SPI alone, signs in as the
-guest, starts a puzzle on the logic grid with the built-in data, lists the grid's cells,
-clicks one with the mouse and marks another through its "No" action, and reads back their
-names and marks, and the events the game sent. Everything it started is ended on the way
-out. Exit status 0 when every check held; with --verbose it prints what it saw.
+guest, finds the options window's lists by their labels, starts a puzzle on the logic grid
+with the built-in data, lists the grid's cells, clicks one with the mouse and marks another
+through its "No" action, and reads back their names and marks, and the events the game sent.
+Everything it started is ended on the way out. Exit status 0 when every check held; with
+--verbose it prints what it saw.
 
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
@@ -231,6 +232,12 @@ def press(node):
     return action.doAction(0)
 
 
+def labels_of(pyatspi, node):
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
 def mark(cell):
     return cell.description
 
@@ -261,6 +268,12 @@ def start_game_on_logic_grid(pyatspi):
     ok = wait_for("the player window's OK button", lambda: find(app, "push button", "OK"))
     press(ok)
     system = wait_for("the System quick-start choice", lambda: find(app, "radio button", "System"))
+    # Qt names a list that cannot be typed in by its value on this platform and gives its
+    # label through the labelled-by relation, which a screen reader reads with it.
+    for label in ("Puzzle:", "Level:"):
+        lists = [n for n in descendants(app) if n.getRoleName() == "combo box" and
+                 label in labels_of(pyatspi, n)]
+        check(len(lists) == 1, f"the list labelled by {label!r} reads {[n.name for n in lists]}")
     if "level" in options:
         choose_level(pyatspi, app, int(options["level"]))
     # A press is a click a moment later, as Qt animates it: each waits for the one before.
@@ -291,8 +304,9 @@ def run(pyatspi):
     cells = [grid.getChildAtIndex(i) for i in range(count)]
     names = [c.name for c in cells]
     say("first cells:", names[:6])
-    check(all(" / " in n and n.split(" / ")[0] and n.split(" / ")[1] for n in names),
-          "every cell is named 'row value / column value'")
+    check(all(n.count(", ") == 1 and all(" " in half for half in n.split(", ")) for n in names),
+          "every cell is named 'ROW CATEGORY value, COLUMN CATEGORY value'")
+    check(len(set(names)) == len(names), f"the {len(set(names))} names are all different")
     check(all(c.getRoleName() == "table cell" for c in cells), "every cell has the role table cell")
     check(all(mark(c) == "empty" for c in cells), "every cell reads 'empty' before a click")
 

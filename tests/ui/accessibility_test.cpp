@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/session/help_events.h"
@@ -127,6 +129,24 @@ std::pair<double, QString> LeastContrast(Dealt& w) {
   return {least, where};
 }
 
+// Tab through a window whose contents scroll: each control it lands on is brought into sight.
+QStringList ControlsTabLeavesOutOfSight(QWidget* window, QScrollArea* scroll) {
+  QStringList unseen;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return {window->objectName() + " (not active)"};
+  for (int i = 0; i < 80; ++i) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !scroll->widget()->isAncestorOf(focus)) continue;
+    const QRect shown(focus->mapTo(scroll->viewport(), QPoint()), focus->size());
+    if (!scroll->viewport()->rect().contains(shown.center())) {
+      unseen << window->objectName() + "/" + focus->objectName();
+    }
+  }
+  unseen.removeDuplicates();
+  return unseen;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -211,10 +231,15 @@ class AccessibilityTest : public QObject {
     }
   }
 
-  // Each window, shown as the game shows it, stands within the screen's available area.
+  // Each window, shown as the game shows it, stands within the screen's available area, and
+  // every one of its menus is in sight on its menu bar, none behind the bar's "»". A window
+  // too big for the screen scrolls only the way the screen lacks room.
   void everyWindowOpensWithinTheScreen() {
     Dealt w;
     QStringList outside;
+    QStringList hiddenMenus;
+    QStringList sideways;
+    QStringList unseen;
     for (int id = 0; id < int(WindowId::kCount); ++id) {
       qm::ui::GameWindow* window = w.Rendered(WindowId(id));
       window->KeepOnScreen();
@@ -226,9 +251,46 @@ class AccessibilityTest : public QObject {
         outside << QStringLiteral("%1 %2x%3").arg(window->objectName()).arg(window->width())
                        .arg(window->height());
       }
+      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+      if (scroll && scroll->horizontalScrollBar()->isVisible() &&
+          scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->width() <
+              area.width() - 16) {
+        sideways << window->objectName();
+      }
+      if (scroll) unseen << ControlsTabLeavesOutOfSight(window, scroll);
+      if (auto* bar = qobject_cast<QMenuBar*>(window->menuWidget())) {
+        auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible()) hiddenMenus << window->objectName();
+      }
       window->hide();
     }
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String(", "))));
+    QVERIFY2(outside.isEmpty() && hiddenMenus.isEmpty() && sideways.isEmpty() && unseen.isEmpty(),
+             qPrintable(QStringLiteral("outside the screen: %1; menus behind the bar's end: %2; "
+                                       "scrolled sideways on a screen wide enough: %3; "
+                                       "reached by Tab out of sight: %4")
+                            .arg(outside.join(QLatin1String(", ")),
+                                 hiddenMenus.join(QLatin1String(", ")),
+                                 sideways.join(QLatin1String(", ")), unseen.join(QLatin1String(", ")))));
+  }
+
+  // A printed form that scrolls on a small screen follows its page when the puzzle has more
+  // clues: the window stays on the screen and scrolls down to the last line.
+  void aScrolledFormFollowsItsPage() {
+    Dealt w;
+    qm::ui::GameWindow* form = w.Rendered(WindowId::ClueForm);
+    form->KeepOnScreen();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+    if (!scroll) QSKIP("the form fits this screen");
+    const int before = scroll->widget()->height();
+    w.game().play.clueMax = 19;  // twenty lines
+    form->Render(w.game());
+    QCoreApplication::processEvents();
+    QVERIFY(scroll->widget()->height() > before);
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(),
+             scroll->widget()->height() - scroll->viewport()->height());
   }
 
   // The designed colours stay the default; High contrast, kept in the game's settings file,

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -301,13 +302,21 @@ class LogicGridTest : public QObject {
     QCOMPARE(grid->childCount(), 375);
     QAccessibleInterface* kessia = nullptr;
     QAccessibleInterface* oscar = nullptr;
+    // A name tells its cell from every other: the puzzle's values overlap between categories
+    // (40 is a height and a weight), so each value goes with its category.
+    QMap<QString, int> named;
+    QStringList shared;
     for (int i = 0; i < grid->childCount(); ++i) {
       QAccessibleInterface* cell = grid->child(i);
       QCOMPARE(grid->indexOfChild(cell), i);
-      if (cell->text(QAccessible::Name) == "KESSIA / 4") kessia = cell;
-      if (cell->text(QAccessible::Name) == "OSCAR / 75") oscar = cell;
+      const QString name = cell->text(QAccessible::Name);
+      if (named.contains(name)) shared << name;
+      named[name] = i;
+      if (name == "NAMES KESSIA, POSITION 4") kessia = cell;
+      if (name == "NAMES OSCAR, WEIGHTS 75") oscar = cell;
     }
-    QVERIFY(kessia && oscar);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1String("; "))));
+    QVERIFY2(kessia && oscar, qPrintable(QStringList(named.keys()).mid(0, 8).join("; ")));
     QCOMPARE(kessia->parent(), grid);
     const QRect rect = w.grid()->CellRect(CellOf(qm::kNames, 0, 2, 3));
     QCOMPARE(kessia->rect(), QRect(w.grid()->mapToGlobal(rect.topLeft()), rect.size()));

@@ -92,10 +92,12 @@ QString CellGridWidget::MarkText(CellMark mark) {
   return {};
 }
 
-void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
+void CellGridWidget::Show(const LogicGridState& logic, int numCategories,
+                          const std::string& positionTitle) {
   if (numCategories != numCategories_ || logic.rowLabels != rowLabels_ ||
-      logic.columnLabels != columnLabels_ || logic.positionTexts != positionTexts_) {
-    Name(logic, numCategories);
+      logic.columnLabels != columnLabels_ || logic.positionTexts != positionTexts_ ||
+      logic.categoryTitles != categoryTitles_ || positionTitle != positionTitle_) {
+    Name(logic, numCategories, positionTitle);
   }
   for (int n = 0; n < kLogicCells; ++n) {
     const LogicCell& now = logic.grid.cells[n];
@@ -128,21 +130,29 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories) {
   }
 }
 
-void CellGridWidget::Name(const LogicGridState& logic, int numCategories) {
+void CellGridWidget::Name(const LogicGridState& logic, int numCategories,
+                          const std::string& positionTitle) {
   rowLabels_ = logic.rowLabels;
   columnLabels_ = logic.columnLabels;
   positionTexts_ = logic.positionTexts;
+  categoryTitles_ = logic.categoryTitles;
+  positionTitle_ = positionTitle;
   numCategories_ = numCategories;
+  // "HEIGHTS 40", as the headings beside and over the cells read.
+  auto said = [](const std::string& title, const std::string& value) {
+    return (Q(title) + QLatin1Char(' ') + Q(value)).trimmed();
+  };
   for (int n = 0; n < kLogicCells; ++n) {
     const logicgrid::CellPlace p = logicgrid::Locate(n);
     const int category = logicgrid::ColumnCategory(p.blockColumn, numCategories);
-    std::string column;
+    QString column;
     if (p.positionBlock()) {
-      column = logic.positionTexts[p.column];
+      column = said(positionTitle, logic.positionTexts[p.column]);
     } else if (category >= 0 && category < kMaxCategories) {
-      column = logic.columnLabels[category][p.column];
+      column = said(logic.categoryTitles[category], logic.columnLabels[category][p.column]);
     }
-    names_[n] = Q(logic.rowLabels[p.blockRow][p.row]) + QStringLiteral(" / ") + Q(column);
+    names_[n] = said(logic.categoryTitles[p.blockRow], logic.rowLabels[p.blockRow][p.row]) +
+                QStringLiteral(", ") + column;
   }
 }
 

@@ -30,14 +30,16 @@ class CellGridWidget : public QWidget {
   // The cell in play under a point, or -1.
   int CellAt(const QPoint& at) const;
 
-  // Shows the grid's cells and names them after the labels of their rows and columns.
-  void Show(const LogicGridState& logic, int numCategories);
+  // Shows the grid's cells and names them after the labels of their rows and columns;
+  // `positionTitle` stands over the position blocks.
+  void Show(const LogicGridState& logic, int numCategories, const std::string& positionTitle);
   const LogicCell& cell(int n) const { return cells_[n]; }
   // The cell framed by the keyboard cursor, or -1.
   int cursorCell() const { return cursor_; }
   // The cell an explanation is about, or -1.
   int litCell() const { return lit_; }
-  // "ORLINE / 30": the value of the cell's row, then of its column.
+  // "NAMES ORLINE, WEIGHTS 40": the category and value of the cell's row, then of its column;
+  // values alone repeat, as a height and a weight can be the same number.
   const QString& CellName(int n) const { return names_[n]; }
   // "Y", "N" or "".
   static QString MarkText(CellMark mark);
@@ -60,7 +62,7 @@ class CellGridWidget : public QWidget {
 
  private:
   static constexpr int kGap = 5;
-  void Name(const LogicGridState& logic, int numCategories);
+  void Name(const LogicGridState& logic, int numCategories, const std::string& positionTitle);
 
   int cell_;
   int natural_;
@@ -68,7 +70,8 @@ class CellGridWidget : public QWidget {
   std::array<QString, kLogicCells> names_{};
   // The labels the names were made from.
   Grid5 rowLabels_{}, columnLabels_{};
-  Row5 positionTexts_{};
+  Row5 positionTexts_{}, categoryTitles_{};
+  std::string positionTitle_;
   int numCategories_ = -1;
   // The keyboard cursor's cell, -1 while it is not shown.
   int cursor_ = -1;

@@ -25,9 +25,9 @@ QString ShadeName(CellState state) {
   return QStringLiteral("empty");
 }
 
-// One cell: named "row value / column value"; its mark (with its shade) is both its value
-// and its description, which is what a screen reader reads after the name, and a Yes is
-// also its checked state. Pressing it marks Yes, its "No" action marks No, as the left and
+// One cell: named by its row's category and value, then its column's; its mark (with its
+// shade) is both its value and its description, which is what a screen reader reads after
+// the name, and a Yes is also its checked state. Pressing it marks Yes, its "No" action marks No, as the left and
 // right mouse buttons do.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -189,10 +189,10 @@ void InstallCellAccessibility(CellGridWidget* grid) {
     return true;
   }();
   (void)installed;
-  // With a screen reader listening, the grid may already have been given a plain interface
-  // while it was being built (Qt makes one for the first event and keeps it): drop it, so
-  // that the next question makes the grid's own.
-  if (!QAccessible::isActive()) return;
+  // The grid may already have been given a plain interface while it was being built: Qt
+  // can make one for its first event and keep it, also with no screen reader listening (as
+  // on the platform the tests run on). Drop it, so that the next question makes the grid's
+  // own.
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(grid);
   if (made && !dynamic_cast<GridAccessible*>(made)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

@@ -235,7 +235,7 @@ void LogicGridWindow::BuildMenus() {
 void LogicGridWindow::Refresh(const Game& g) {
   const LogicGridState& logic = g.logic;
   const int n = g.NumCategories;
-  grid_->Show(logic, n);
+  grid_->Show(logic, n, Caption(g, "LogicGrid.Htitle_0"));
   // A label stands for cells: it is shown while they are in play.
   auto inPlay = [&](int blockRow, int blockColumn, int offset) {
     const int base = logicgrid::BlockBase(blockRow, blockColumn);
@@ -397,6 +397,8 @@ void LogicGridWindow::FitToScreen() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (want.width() > room.width()) want.rheight() += bar;
   if (want.height() > room.height()) want.rwidth() += bar;
+  // Every menu in sight: a bar narrower than its menus hides the last behind "»".
+  want.setWidth(std::max(want.width(), menuBar()->sizeHint().width()));
   resize(want.boundedTo(room));
   fitted_ = board_->size();
   if (!placedOnScreen_) {

@@ -78,7 +78,7 @@ void HallOfFameWindow::Refresh(const Game& g) {
     best_[i]->setAccessibleName(row + QStringLiteral(", best time"));
   }
   // The window fits the rows of the view shown.
-  centralWidget()->layout()->activate();
+  Contents()->layout()->activate();
   resize(width(), sizeHint().height());
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/session/print_events.h"
@@ -74,8 +75,20 @@ int SheetWindow::Px(double inches) {
 }
 
 void SheetWindow::SetPageSize(double widthInches, double heightInches) {
-  page_->setFixedSize(Px(widthInches), Px(heightInches));
-  setFixedSize(page_->size());
+  const QSize page(Px(widthInches), Px(heightInches));
+  if (Contents() == page_ && centralWidget() == page_) {
+    page_->setFixedSize(page);
+    setFixedSize(page);
+    return;
+  }
+  // On a screen too small for the page it scrolls inside the window, which grows no larger
+  // than the page and its bars.
+  if (page == page_->size()) return;
+  page_->setFixedSize(page);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  setMaximumSize(page + QSize(bar, bar));
+  resize(maximumSize());
+  KeepOnScreen();
 }
 
 QLabel* SheetWindow::Place(QLabel* label, const QRectF& inches) {
