@@ -74,8 +74,12 @@ void OpenWindow(benchmark::State& state, qm::WindowId id, void (*open)(qm::Game&
       QCoreApplication::processEvents();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    if (!watch.painted()) {
-      state.SkipWithError("the window was not painted");
+    if (!watch.painted() || !shell.Window(id)->isVisible()) {
+      state.SkipWithError("the window was not shown and painted");
+      break;
+    }
+    if (id == qm::WindowId::Help && shell.game().help.file.empty()) {
+      state.SkipWithError("the help file was not found, so the viewer showed no help");
       break;
     }
     state.SetIterationTime(seconds);
