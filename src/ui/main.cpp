@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include "core/session/startup.h"
+#include "ui/app/bus_warm_up.h"
 #include "ui/app/command_line.h"
 #include "ui/app/font_warm_up.h"
 #include "ui/app/game_icon.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   mallopt(M_ARENA_MAX, 1);
   qm::ui::FontWarmUp fonts;
   QApplication app(argc, argv);
+  const qm::ui::BusWarmUp bus;
   qm::ui::QuitWhenShown::InstallIfAsked(app);
   QApplication::setApplicationName(QStringLiteral("quillmere"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
