@@ -34,6 +34,7 @@ void GameWindow::Render(const Game& g) {
   blockers.reserve(children.size());
   for (QWidget* w : children) blockers.push_back(std::make_unique<QSignalBlocker>(w));
   Refresh(g);
+  NameInnerParts(children);
   rendering_ = false;
 }
 

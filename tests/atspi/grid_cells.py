@@ -12,7 +12,8 @@ Everything it started is ended on the way out. Exit status 0 when every check he
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
 (BUILD_DIR defaults to build-test.) --level=N deals a puzzle of level N, --scale runs the game
-at that scale factor, --contrast in high contrast, and --shot saves a picture of the screen once the grid has been clicked.
+at that scale factor, --contrast in high contrast, --fixtures plays from a copy of the
+reference data files (tests/fixtures), and --shot saves a picture of the screen once the grid has been clicked.
 
 Needs Xvfb, dbus-daemon, at-spi2-core and python3-pyatspi (Debian's python, /usr/bin/python3);
 without them it says so and exits with 77, which the test command counts as skipped.
@@ -146,6 +147,10 @@ def main(checks=None, done="the logic grid's cells are read and marked through A
     import pyatspi
 
     data = tempfile.mkdtemp(prefix="quillmere-atspi-")
+    if "--fixtures" in sys.argv:  # the reference players, hall of fame and library
+        fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
+        for name in ("PLAYER.TXT", "HOF.TXT", "Puzzles.dat", "Clues.dat", "Logic.dat"):
+            shutil.copy(os.path.join(fixtures, name), data)
     try:
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb",
                     "QT_ACCESSIBILITY": "1", "XDG_CONFIG_HOME": data})

@@ -10,9 +10,13 @@ Restore. In each window it reads every object a player can act on (buttons, boxe
 menus and their entries, cells) and lists those whose name is empty. Exit status 0 when
 there are none; --verbose prints each window with how many objects it read.
 
-    python3 tests/atspi/names.py [BUILD_DIR] [--verbose] [--scale=1.5]
+    python3 tests/atspi/names.py [BUILD_DIR] --fixtures [--verbose] [--scale=1.5]
+
+(--fixtures: it plays from a copy of the reference data files, whose library it opens in the
+editor.)
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -189,15 +193,29 @@ def check_names(pyatspi):
                  ("Help", "About Quillmere"), ("Help", "How to Play Quillmere"),
                  ("File", "Install Puzzles"), ("File", "Play a Puzzle Code...")):
         visit(pyatspi, app, " > ".join(path), lambda p=path: menu_entry(app, *p))
-    # The editor and the windows it opens.
+    # The editor with the library's first puzzle, and the windows it opens.
     visit(pyatspi, app, "the editor", lambda: menu_entry(app, "File", "Create Puzzles"))
+    subprocess.run(["xdotool", "type", "--delay", "40", "Garden Party"], check=False)
+    subprocess.run(["xdotool", "key", "Tab"], check=False)
+    time.sleep(1.5)
+    close_boxes(pyatspi, app)
+    editor = "Quillmere - Create Puzzle"
     for b in ("Enter Clues", "Enter Introduction"):
         visit(pyatspi, app, f"the editor's {b}", lambda b=b: button(app, b))
+    visit(pyatspi, app, "Enter Logic", lambda: button(app, "Enter Logic"))
+    visit(pyatspi, app, "Validate", lambda: button(app, "Validate"), ("OK",))
+    time.sleep(8)  # the validation plays out, with its notices
+    close_boxes(pyatspi, app, ("OK",))
+    read_windows(pyatspi, app)
     visit(pyatspi, app, "Export Puzzle",
-          lambda: menu_entry(app, "File", "Export Puzzle", window="Quillmere - Create Puzzle"))
-    for title in ("Quillmere - Export Puzzle", "Enter Clues", "Enter Introduction"):
-        hide_window(pyatspi, app, title)
+          lambda: menu_entry(app, "File", "Export Puzzle", window=editor))
+    for w in list(windows(pyatspi, app)):
+        if w.name not in (editor, "QUILLMERE - New Puzzle"):
+            hide_window(pyatspi, app, w.name)
     visit(pyatspi, app, "leaving the editor", lambda: button(app, "Exit"))
+    visit(pyatspi, app, "Restore Game", lambda: menu_entry(app, "File", "Restore Game",
+                                                            window="QUILLMERE - New Puzzle"))
+    hide_window(pyatspi, app, "Restore Game")
     # A game on the logic grid, its clues, saving it; then the answer grid and printing.
     radio(app, "System")
     radio(app, "Yes (advanced)")
@@ -215,8 +233,12 @@ def check_names(pyatspi):
     time.sleep(2)
     close_boxes(pyatspi, app, ("OK",))
     read_windows(pyatspi, app)
-    visit(pyatspi, app, "Print", lambda: menu_entry(app, "File", "Print", window="Quillmere  - Puzzle"))
-    hide_window(pyatspi, app, "Print")
+    for sheet in ("Print Clues", "Print Answer Choices", "Print Answer Grid"):
+        visit(pyatspi, app, sheet, lambda s=sheet: menu_entry(app, "File", "Print", s,
+                                                               window="Quillmere  - Puzzle"))
+        time.sleep(2)
+        read_windows(pyatspi, app)
+        close_boxes(pyatspi, app, ("Cancel", "Close", "OK"))
     # The data entry window: a new game without quick-start data.
     visit(pyatspi, app, "New Game", lambda: menu_entry(app, "File", "New Game", window="Quillmere  - Puzzle"),
           ("Yes", "OK"))

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCompleter>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPalette>
+#include <QScrollBar>
 
 #include "ui/common/contrast.h"
 
@@ -164,6 +166,28 @@ void SuggestOnly(QComboBox* box) {
   QWidget* popup = completer->popup();
   popup->setAttribute(Qt::WA_NoMouseReplay);
   popup->installEventFilter(new ClickThrough(popup));
+}
+
+void NameInnerParts(const QList<QWidget*>& widgets) {
+  auto name = [](QWidget* part, const QString& owner) {
+    if (part && !owner.isEmpty() && part->accessibleName().isEmpty()) part->setAccessibleName(owner);
+  };
+  for (QWidget* w : widgets) {
+    if (auto* list = qobject_cast<QComboBox*>(w); list && list->isEditable()) {
+      name(list->lineEdit(), list->accessibleName());
+    } else if (auto* view = qobject_cast<QAbstractScrollArea*>(w)) {
+      name(view->verticalScrollBar(), view->accessibleName());
+      name(view->horizontalScrollBar(), view->accessibleName());
+    }
+  }
+}
+
+QString AnswerBoxName(const std::string& category, const std::string& position) {
+  const QString at = QString::fromStdString(position).trimmed();
+  bool number = false;
+  at.toInt(&number);
+  return QString::fromStdString(category).trimmed() + QStringLiteral(", ") +
+         (number ? QStringLiteral("position ") + at : at);
 }
 
 }  // namespace qm::ui

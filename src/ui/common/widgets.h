@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <string>
 
 namespace qm::ui {
 
@@ -32,5 +33,13 @@ QLabel* SizedLabel(QWidget* parent, int pointSize);
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
 // the entries that start with it are offered in a popup until the player picks one.
 void SuggestOnly(QComboBox* box);
+
+// A screen reader meets the box inside a list that takes typing, and the bars of a scrolled
+// view, as objects of their own: each unnamed one takes the name of the control it is part of.
+void NameInnerParts(const QList<QWidget*>& widgets);
+
+// A box of a small answer grid, as a screen reader says it: its category, then its position
+// (a number) or the value it stands beside.
+QString AnswerBoxName(const std::string& category, const std::string& position);
 
 }  // namespace qm::ui

@@ -17,9 +17,6 @@ HelpWindow::HelpWindow(Shell& shell) : GameWindow(shell, WindowId::Help, "Help")
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("Browser"));
   browser_->setAccessibleName(QStringLiteral("Help text"));
-  for (QScrollBar* bar : {browser_->verticalScrollBar(), browser_->horizontalScrollBar()}) {
-    bar->setAccessibleName(browser_->accessibleName());
-  }
   // Links are the game's to follow: another help file opens as it does from the menus.
   browser_->setOpenLinks(false);
   setCentralWidget(browser_);

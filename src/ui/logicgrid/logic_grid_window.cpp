@@ -184,6 +184,7 @@ void LogicGridWindow::BuildCorner(QWidget* board) {
   moveLabel_ = captions_.Bind(Named(new QLabel(board), QString(), labelFont), "MoveLabel");
   moveLabel_->setAlignment(Qt::AlignCenter);
   clickNo_ = ReadOnlyBox(board, "Click_no", 11);
+  clickNo_->setAccessibleName(QStringLiteral("Move number"));
   clickNo_->setAlignment(Qt::AlignCenter);
   clickNo_->setFixedWidth(clickNo_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   level_ = Named(new QLabel(board), QStringLiteral("Level"), Bold(font(), 10));
@@ -192,6 +193,7 @@ void LogicGridWindow::BuildCorner(QWidget* board) {
   code_->setFont(Bold(font(), 9));
   code_->setAlignment(Qt::AlignCenter);
   elapsed_ = ReadOnlyBox(board, "Elapsed", 12);
+  elapsed_->setAccessibleName(QStringLiteral("Time"));
   elapsed_->setAlignment(Qt::AlignCenter);
   elapsed_->setFixedWidth(elapsed_->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
   eraser_ = new EraserLabel(grid_->cellSize() + 8, board);
@@ -280,6 +282,7 @@ void LogicGridWindow::Refresh(const Game& g) {
     for (int i = 0; i < 5; ++i) {
       answers_[c][i]->setText(Q(logic.grid.answers[c][i]));
       answers_[c][i]->setToolTip(answers_[c][i]->text());
+      answers_[c][i]->setAccessibleName(AnswerBoxName(logic.categoryTitles[c], logic.positionTexts[i]));
       answers_[c][i]->setVisible(inPlay(c, 0, i));
     }
   }

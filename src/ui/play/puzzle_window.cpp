@@ -193,6 +193,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   level_ = WhiteLabel(central, true);
   level_->setObjectName(QStringLiteral("Level"));
   elapsed_ = ReadOnlyBox(central, "Elapsed", 12);
+  elapsed_->setAccessibleName(QStringLiteral("Time"));
   elapsed_->setAlignment(Qt::AlignCenter);
   elapsed_->setMaximumWidth(90);
   bottom->addWidget(level_);

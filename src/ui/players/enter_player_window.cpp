@@ -29,8 +29,6 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
   player_->setAccessibleName(QStringLiteral("Player name"));
   label->setBuddy(player_);
   player_->setEditable(true);
-  // The box a player types in is a part of its own to a screen reader, and needs the name too.
-  player_->lineEdit()->setAccessibleName(player_->accessibleName());
   player_->setInsertPolicy(QComboBox::NoInsert);
   SuggestOnly(player_);
   QFont big = player_->font();

@@ -23,6 +23,7 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   auto* top = new QHBoxLayout;
   top->addWidget(captions_.Bind(new QLabel(central), "StartFor"));
   player_ = ReadOnlyBox(central, "Player", 14);
+  player_->setAccessibleName(QStringLiteral("Player"));
   top->addWidget(player_, 1);
   layout->addLayout(top);
 

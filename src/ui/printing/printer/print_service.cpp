@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -67,6 +69,14 @@ PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget
   QPrinter printer(QPrinter::HighResolution);
   SetUpFor(printer, page, title);
   QPrintPreviewDialog preview(&printer, parent);
+  // The toolkit's preview leaves its zoom and page boxes without names for screen readers.
+  for (QComboBox* zoom : preview.findChildren<QComboBox*>()) {
+    zoom->setAccessibleName(QStringLiteral("Zoom"));
+    if (zoom->lineEdit()) zoom->lineEdit()->setAccessibleName(zoom->accessibleName());
+  }
+  for (QLineEdit* box : preview.findChildren<QLineEdit*>()) {
+    if (box->accessibleName().isEmpty()) box->setAccessibleName(QStringLiteral("Page number"));
+  }
   bool painted = true;
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&](QPrinter* target) { painted = PaintPage(*target, page) && painted; });
