@@ -7,8 +7,10 @@ player and options windows, the hall of fame, the statistics, About, the help vi
 puzzle editor with its clue, introduction, clue logic and validation windows, Install
 Puzzles, the data entry window, the logic grid with its clues, the answer grid, Save and
 Restore. In each window it reads every object a player can act on (buttons, boxes, lists,
-menus and their entries, cells) and lists those whose name is empty. Exit status 0 when
-there are none; --verbose prints each window with how many objects it read.
+menus and their entries, cells) and lists those whose name is empty; in the clue and
+introduction windows it also presses Tab from the text box and checks that every button is
+reached. Exit status 0 when nothing is missing; --verbose prints each window with how many
+objects it read.
 
     python3 tests/atspi/names.py [BUILD_DIR] --fixtures [--verbose] [--scale=1.5]
 
@@ -171,6 +173,44 @@ def hide_window(pyatspi, app, title):
                     return
 
 
+def focused(pyatspi, window):
+    for node in walk(window):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def tab_round(pyatspi, app, title):
+    """Presses Tab through the window from its text box, as the keyboard's player does, and
+    checks that focus reaches each of its buttons and comes back round."""
+    window = next((w for w in windows(pyatspi, app) if w.name == title), None)
+    if not gc.check(window is not None, f"the window {title!r} is open"):
+        return
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                           capture_output=True, text=True).stdout.split()
+    if found:
+        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
+    text = next((n for n in walk(window) if safe_role(n) == "text"), None)
+    if text is not None:
+        text.queryComponent().grabFocus()
+    buttons = {n.name for n in walk(window) if safe_role(n) == "push button" and
+               n.getState().contains(pyatspi.STATE_SHOWING) and
+               n.getState().contains(pyatspi.STATE_ENABLED)}
+    reached = []
+    for _ in range(len(buttons) + 4):
+        subprocess.run(["xdotool", "key", "Tab"], check=False)
+        time.sleep(0.4)
+        node = focused(pyatspi, window)
+        reached.append(f"{safe_role(node)} {node.name!r}" if node is not None else "nothing")
+    gc.say(f"  Tab in {title!r}:", ", ".join(reached))
+    missed = [b for b in buttons if not any(r == f"push button {b!r}" for r in reached)]
+    gc.check(not missed, f"Tab from the text box of {title!r} reaches every button"
+                         f" (missed {missed})")
+
+
 def radio(app, name):
     node = gc.find(app, "radio button", name)
     if node is not None:
@@ -202,6 +242,7 @@ def check_names(pyatspi):
     editor = "Quillmere - Create Puzzle"
     for b in ("Enter Clues", "Enter Introduction"):
         visit(pyatspi, app, f"the editor's {b}", lambda b=b: button(app, b))
+        tab_round(pyatspi, app, f"Quillmere - {b}")
     visit(pyatspi, app, "Enter Logic", lambda: button(app, "Enter Logic"))
     visit(pyatspi, app, "Validate", lambda: button(app, "Validate"), ("OK",))
     time.sleep(8)  # the validation plays out, with its notices
