@@ -15,7 +15,7 @@ namespace qm::ui {
 namespace {
 const char* const kColumnNames[8] = {"Besto", "avgo", "playo", "wono",
                                      "bestp", "avgp", "playp", "wonp"};
-const char* const kHeaders[4] = {"Best", "Avg", "Played", "Won"};
+const char* const kScoreHeaders[4] = {"Best", "Avg", "Played", "Won"};
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(Shell& shell)
@@ -38,8 +38,8 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
   for (int group = 0; group < 2; ++group) {
     for (int k = 0; k < 4; ++k) {
       auto* header = new QLabel(central);
-      captions_.Bind(header, kHeaders[k]);
-      header->setObjectName(QString::fromLatin1(kHeaders[k]) + (group ? "P" : "O"));
+      captions_.Bind(header, kScoreHeaders[k]);
+      header->setObjectName(QString::fromLatin1(kScoreHeaders[k]) + (group ? "P" : "O"));
       header->setWordWrap(true);
       header->setAlignment(Qt::AlignCenter);
       headers_[4 * group + k] = header;
