@@ -7,25 +7,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check-layers.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_TESTS=ON \
-  -DQUILLMERE_BENCH=ON >/dev/null
+# Line tables are all a failing test's backtrace needs (the package is stripped anyway); full
+# debug information would make every compile and link a third slower.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja "${flags[@]}" -DQUILLMERE_TESTS=ON -DQUILLMERE_BENCH=ON >/dev/null
 cmake --build build-test
-(cd build-test && ctest --output-on-failure --timeout 300)
+(cd build-test && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 bash scripts/check-install.sh build-test
 
 # clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
 # only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the
 # sanitized tests alone.
 if [ "${QUILLMERE_CLANG_FUZZ:-0}" = 1 ] && command -v clang++ >/dev/null; then
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja "${flags[@]}" \
     -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
 else
   echo "the fuzz targets are built with QUILLMERE_CLANG_FUZZ=1; gcc builds the sanitized tests"
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_UI=OFF \
+  cmake -S . -B build-sanitize -G Ninja "${flags[@]}" -DQUILLMERE_UI=OFF \
     -DQUILLMERE_SANITIZE=ON >/dev/null
 fi
 cmake --build build-sanitize
-(cd build-sanitize && ctest --output-on-failure --timeout 300)
+(cd build-sanitize && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 
 if [ -x build-sanitize/fuzz/make_seeds ]; then
   seeds=$(mktemp -d)

@@ -6,6 +6,7 @@
 
 #include "core/session/options.h"
 #include "core/session/players.h"
+#include "ui/game_window.h"
 #include "ui/shell.h"
 #include "test_world.h"
 

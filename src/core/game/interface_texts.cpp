@@ -10,14 +10,14 @@ namespace qm {
 
 namespace {
 
-using Entries = std::initializer_list<std::pair<const char*, const char*>>;
+using TextPairs = std::initializer_list<std::pair<const char*, const char*>>;
 
-void Put(Game& g, Entries entries) {
+void Put(Game& g, TextPairs entries) {
   for (const auto& [key, value] : entries) g.captions[key] = value;
 }
 
 // The puzzle library's windows: the editor, its entry windows, install, export and rename.
-const Entries kLibraryDesign = {
+const TextPairs kLibraryDesign = {
     {"CreatePuzzle", "Quillmere - Create Puzzle"},
     {"CreatePuzzle.NameLabel", "Puzzle Name:"},
     {"CreatePuzzle.AuthorLabel", "Author:"},
@@ -76,7 +76,7 @@ const Entries kLibraryDesign = {
     {"ValArray", "Validation Array"},
 };
 
-const Entries kDesign = {
+const TextPairs kDesign = {
     // The restore window's second button, which its keyed texts leave as designed.
     {"RestoreGame.Replay", "Restore Puzzle to Replay"},
     // The options window.
@@ -301,7 +301,7 @@ const Entries kDesign = {
      "New puzzles and the tutorial are on our Web site."},
 };
 
-const Entries kGenerateForm = {
+const TextPairs kGenerateForm = {
     {"GenerateForm", "QUILLMERE - GENERATE PUZZLE"},
     {"GenerateForm.MnuFile", "&File"},
     {"GenerateForm.MnuLvl", "&Level"},
@@ -339,13 +339,13 @@ const Entries kGenerateForm = {
      "You can either drag this key to the answer grid or to one of the answer choices."},
 };
 
-const Entries kHallOfFame = {
+const TextPairs kHallOfFame = {
     {"HallofFame", "Hall of Fame"},     {"HallofFame.Label1", "Quillmere Hall of Fame"},
     {"HallofFame.LEVEL", "LEVEL"},      {"HallofFame.Label3", "NAME"},
     {"HallofFame.Label4", "BEST TIME"}, {"HallofFame.CLOSE", "CLOSE"},
 };
 
-const Entries kSaveGame = {
+const TextPairs kSaveGame = {
     {"SaveGame", "Save Game"},
     {"SaveGame.Label1", "Enter a name for the saved puzzle:"},
     {"SaveGame.Frame1", "Select Location"},
@@ -354,7 +354,7 @@ const Entries kSaveGame = {
     {"SaveGame.Save", "SAVE"},
 };
 
-const Entries kRestoreGame = {
+const TextPairs kRestoreGame = {
     {"RestoreGame", "Restore Game"},
     {"RestoreGame.Label1", "Enter the name of a saved puzzle:"},
     {"RestoreGame.Frame1", "Select Location"},
@@ -363,11 +363,11 @@ const Entries kRestoreGame = {
     {"RestoreGame.Restore", "Restore Puzzle in Progress"},
 };
 
-const Entries kClueForm = {{"ClueForm", "Print Clues"}, {"ClueForm.Label1", "QUILLMERE CLUES"}};
-const Entries kChoices = {{"Choices", "Print Answers"},
+const TextPairs kClueForm = {{"ClueForm", "Print Clues"}, {"ClueForm.Label1", "QUILLMERE CLUES"}};
+const TextPairs kChoices = {{"Choices", "Print Answers"},
                           {"Choices.Label1", "Quillmere Answer Choices"},
                           {"Choices.Label3", "(not in order)"}};
-const Entries kWorksheet = {{"Worksheet.Label1", "QUILLMERE ANSWER GRID"}};
+const TextPairs kWorksheet = {{"Worksheet.Label1", "QUILLMERE ANSWER GRID"}};
 
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),

@@ -9,10 +9,6 @@
 
 namespace qm::session {
 
-namespace {
-std::string Plain(int v) { return std::to_string(v); }
-}  // namespace
-
 bool Drop(Game& g, const play::Spot& source, const play::Spot& target) {
   const play::DropResult result = play::Drop(g, source, target);
   if (result.accepted) ForgetExplainedCell(g);
@@ -58,8 +54,8 @@ void ScoreCheckOf(Game& g, int filled, bool penaltyAlways) {
     Say(g, text::MsgText[15], Icon::Exclamation, Buttons::Ok, text::MsgText[14]);
   } else {
     Say(g,
-        text::MsgText[16] + " " + Plain(g.CorrectCount) + text::MsgText[17] + " " +
-            Plain(filled - g.CorrectCount) + text::MsgText[18] + ".",
+        text::MsgText[16] + " " + std::to_string(g.CorrectCount) + text::MsgText[17] + " " +
+            std::to_string(filled - g.CorrectCount) + text::MsgText[18] + ".",
         Icon::Exclamation, Buttons::Ok, text::MsgText[14]);
   }
 }

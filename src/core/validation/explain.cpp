@@ -32,7 +32,7 @@ Replay Run(const ValMatrix& start, const std::vector<ValEvent>& course) {
   return r;
 }
 
-const std::string& Object(const std::vector<std::string>& objects, int number) {
+const std::string& ObjectName(const std::vector<std::string>& objects, int number) {
   static const std::string none;
   return number >= 1 && number <= static_cast<int>(objects.size()) ? objects[number - 1] : none;
 }
@@ -52,10 +52,10 @@ std::vector<std::string> Explain(const ValMatrix& start, const std::vector<ValEv
   std::vector<std::string> out;
   const Replay r = Run(start, course);
   const int P = start.P, C = start.C;
-  auto rowName = [&](int row) { return Object(objects, P + row); };
+  auto rowName = [&](int row) { return ObjectName(objects, P + row); };
   if (outcome == Outcome::LogicError && r.yellow >= 0) {
     const int row = r.yellow / C + 1, column = r.yellow % C + 1;
-    const std::string where = rowName(row) + " / " + Object(objects, column);
+    const std::string where = rowName(row) + " / " + ObjectName(objects, column);
     if (r.held == ValMark::X) {
       out.push_back(text::ValYellowInCategory(where, CauseText(r.yellowCause, snippets)));
     } else if (r.held == ValMark::Empty) {
@@ -71,9 +71,9 @@ std::vector<std::string> Explain(const ValMatrix& start, const std::vector<ValEv
       for (int c = 1; c <= P; ++c) {
         const auto cell = static_cast<std::size_t>((row - 1) * C + c - 1);
         if (c == expected || r.cells[cell] != ValMark::Yes) continue;
-        out.push_back(text::ValMisplaced(rowName(row), Object(objects, c),
+        out.push_back(text::ValMisplaced(rowName(row), ObjectName(objects, c),
                                          CauseText(r.causes[cell], snippets),
-                                         Object(objects, expected)));
+                                         ObjectName(objects, expected)));
       }
     }
   }

@@ -19,13 +19,13 @@ namespace qm::ui {
 namespace {
 // The drag names its source control: "A_NAMES_2", "clothes_0", "HINT".
 const char* const kCellNames[5] = {"A_NAMES", "A_CLOTHES", "A_AGES", "A_HEIGHTS", "A_WEIGHTS"};
-const char* const kBoxNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
+const char* const kChoiceBoxNames[5] = {"NAMES", "clothes", "ages", "heights", "weights"};
 }  // namespace
 
 QByteArray EncodeSpot(const play::Spot& spot) {
   if (spot.kind == play::Spot::HintKey) return QByteArrayLiteral("HINT");
   const char* base =
-      spot.kind == play::Spot::AnswerCell ? kCellNames[spot.category] : kBoxNames[spot.category];
+      spot.kind == play::Spot::AnswerCell ? kCellNames[spot.category] : kChoiceBoxNames[spot.category];
   return QByteArray(base) + '_' + QByteArray::number(spot.index);
 }
 
@@ -41,7 +41,7 @@ std::optional<play::Spot> DecodeSpot(const QMimeData* mime) {
   const QByteArray base = name.left(underscore);
   for (int c = 0; c < 5; ++c) {
     if (base == kCellNames[c]) return play::Spot{play::Spot::AnswerCell, c, index};
-    if (base == kBoxNames[c]) return play::Spot{play::Spot::ChoiceBox, c, index};
+    if (base == kChoiceBoxNames[c]) return play::Spot{play::Spot::ChoiceBox, c, index};
   }
   return std::nullopt;
 }

@@ -15,7 +15,7 @@ namespace qm::ui {
 namespace {
 const char* const kColumnNames[8] = {"Besto", "avgo", "playo", "wono",
                                      "bestp", "avgp", "playp", "wonp"};
-const char* const kHeaders[4] = {"Best", "Avg", "Played", "Won"};
+const char* const kScoreHeaders[4] = {"Best", "Avg", "Played", "Won"};
 // What a screen reader says for a box: its row, then its column, as the eye reads them.
 const char* const kSpokenColumns[4] = {"best time", "average time", "games played", "games won"};
 }  // namespace
@@ -40,8 +40,8 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
   for (int group = 0; group < 2; ++group) {
     for (int k = 0; k < 4; ++k) {
       auto* header = new QLabel(central);
-      captions_.Bind(header, kHeaders[k]);
-      header->setObjectName(QString::fromLatin1(kHeaders[k]) + (group ? "P" : "O"));
+      captions_.Bind(header, kScoreHeaders[k]);
+      header->setObjectName(QString::fromLatin1(kScoreHeaders[k]) + (group ? "P" : "O"));
       header->setWordWrap(true);
       header->setAlignment(Qt::AlignCenter);
       headers_[4 * group + k] = header;

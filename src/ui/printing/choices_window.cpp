@@ -6,18 +6,18 @@
 namespace qm::ui {
 
 namespace {
-constexpr double kWidth = 7.0;
+constexpr double kChoicesWidth = 7.0;
 constexpr double kFirstRow = 0.9;
 constexpr double kRowPitch = 0.5;
 constexpr double kValuesLeft = 1.3;
-constexpr double kColumnWidth = (kWidth - kValuesLeft - 0.15) / 5;
+constexpr double kColumnWidth = (kChoicesWidth - kValuesLeft - 0.15) / 5;
 // The value labels by category, as the sheet has always named them.
 const char* const kValueNames[5] = {"namep", "colorp", "agep", "heightp", "weightp"};
 }  // namespace
 
 ChoicesWindow::ChoicesWindow(Shell& shell) : SheetWindow(shell, WindowId::Choices, "Choices") {
   setObjectName(QStringLiteral("Choices"));
-  AddTitle(kWidth, 0.1);
+  AddTitle(kChoicesWidth, 0.1);
   captions_.Bind(NewLabel(QStringLiteral("Label3"), SheetFont(8.25, true),
                           Qt::AlignLeft | Qt::AlignVCenter, QRectF(0.2, 0.5, 3.0, 0.25)),
                  "Label3");
@@ -33,7 +33,7 @@ ChoicesWindow::ChoicesWindow(Shell& shell) : SheetWindow(shell, WindowId::Choice
                                QRectF(kValuesLeft + i * kColumnWidth, top, kColumnWidth, 0.3));
     }
   }
-  SetPageSize(kWidth, 3.5);
+  SetPageSize(kChoicesWidth, 3.5);
 }
 
 void ChoicesWindow::Refresh(const Game& g) {

@@ -6,27 +6,27 @@
 namespace qm::ui {
 
 namespace {
-constexpr double kWidth = 6.0;
+constexpr double kWorksheetWidth = 6.0;
 constexpr double kGridLeft = 1.3;
 constexpr double kHeadingsTop = 0.72;
 constexpr double kGridTop = 1.0;
-constexpr double kCellWidth = 0.9;
-constexpr double kCellHeight = 0.4;
+constexpr double kGridCellWidth = 0.9;
+constexpr double kGridCellHeight = 0.4;
 constexpr double kRowHeadingLeft = 0.15;
 }  // namespace
 
 // The grid is laid out in whole pixels from its corner, so that rounding never opens a gap
 // between two headings or doubles the line between two cells.
 QRect WorksheetWindow::Cell(int category, int position) {
-  const int w = Px(kCellWidth);
-  const int h = Px(kCellHeight);
+  const int w = Px(kGridCellWidth);
+  const int h = Px(kGridCellHeight);
   return {Px(kGridLeft) + position * w, Px(kGridTop) + category * h, w, h};
 }
 
 WorksheetWindow::WorksheetWindow(Shell& shell)
     : SheetWindow(shell, WindowId::Worksheet, "Worksheet") {
   setObjectName(QStringLiteral("Worksheet"));
-  AddTitle(kWidth, 0.15);
+  AddTitle(kWorksheetWidth, 0.15);
   const int headingsTop = Px(kHeadingsTop);
   for (int i = 0; i < 5; ++i) {
     positions_[i] = NewLabel(QStringLiteral("vlabel_%1").arg(i), HeavySheetFont(9), Qt::AlignCenter,
@@ -53,7 +53,7 @@ WorksheetWindow::WorksheetWindow(Shell& shell)
       cells_[c][i] = cell;
     }
   }
-  SetPageSize(kWidth, 3.4);
+  SetPageSize(kWorksheetWidth, 3.4);
 }
 
 void WorksheetWindow::Refresh(const Game& g) {
