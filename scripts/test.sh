@@ -10,6 +10,9 @@ bash scripts/check-layers.sh
 # Line tables are all a failing test's backtrace needs (the package is stripped anyway); full
 # debug information would make every compile and link a third slower.
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# The sanitizers' own advice is -O1: their checks stay whole and the instrumented test files
+# compile in two thirds of the time they take at -O2, which was the test command's largest cost.
+sanitized_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja "${flags[@]}" -DQUILLMERE_TESTS=ON -DQUILLMERE_BENCH=ON >/dev/null
 cmake --build build-test
@@ -20,11 +23,11 @@ bash scripts/check-install.sh build-test
 # only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the
 # sanitized tests alone.
 if [ "${QUILLMERE_CLANG_FUZZ:-0}" = 1 ] && command -v clang++ >/dev/null; then
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja "${flags[@]}" \
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja "${sanitized_flags[@]}" \
     -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
 else
   echo "the fuzz targets are built with QUILLMERE_CLANG_FUZZ=1; gcc builds the sanitized tests"
-  cmake -S . -B build-sanitize -G Ninja "${flags[@]}" -DQUILLMERE_UI=OFF \
+  cmake -S . -B build-sanitize -G Ninja "${sanitized_flags[@]}" -DQUILLMERE_UI=OFF \
     -DQUILLMERE_SANITIZE=ON >/dev/null
 fi
 cmake --build build-sanitize
