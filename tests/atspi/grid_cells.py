@@ -12,7 +12,7 @@ Everything it started is ended on the way out. Exit status 0 when every check he
     python3 tests/atspi/grid_cells.py [BUILD_DIR] [--verbose] [--scale=1.5] [--shot=FILE.png]
 
 (BUILD_DIR defaults to build-test.) --level=N deals a puzzle of level N, --scale runs the game
-at that scale factor, --contrast in high contrast, --fixtures plays from a copy of the
+at that scale factor (--screen=2560x1440 on a screen of that size), --contrast in high contrast, --fixtures plays from a copy of the
 reference data files (tests/fixtures), and --shot saves a picture of the screen once the grid has been clicked.
 
 Needs Xvfb, dbus-daemon, at-spi2-core and python3-pyatspi (Debian's python, /usr/bin/python3);
@@ -69,7 +69,8 @@ def end_all():
 
 def start_display(env):
     read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+    size = options.get("screen", "1366x768")
+    start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
           env, pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
