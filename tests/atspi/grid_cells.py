@@ -174,14 +174,16 @@ def main(checks=None, done="the logic grid's cells are read and marked through A
     return 0
 
 
-def descendants(node, depth=0):
+def descendants(node, depth=0, cells=False):
+    """Every object under `node`; the logic grid's cells only when `cells` is asked for (they
+    are otherwise asked for one by one)."""
     if node is None or depth > 40:
         return
     yield node
     try:
         count = node.childCount
-        if node.getRoleName() == "panel" and node.name == "Logic grid":
-            return  # its cells are asked for one by one
+        if not cells and node.getRoleName() == "panel" and node.name == "Logic grid":
+            return
     except Exception:  # gone while it was read
         return
     for i in range(count):
@@ -189,7 +191,7 @@ def descendants(node, depth=0):
             child = node.getChildAtIndex(i)
         except Exception:
             continue
-        yield from descendants(child, depth + 1)
+        yield from descendants(child, depth + 1, cells)
 
 
 def pyatspi_module():

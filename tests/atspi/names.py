@@ -73,20 +73,9 @@ def read_windows(pyatspi, app):
             read[title] = (objects, unnamed)
 
 
-def walk(node, depth=0):
-    """Every object under `node`, the cells of tables and grids included."""
-    if node is None or depth > 40:
-        return
-    yield node
-    try:
-        count = node.childCount
-    except Exception:
-        return
-    for i in range(min(count, 2000)):
-        try:
-            yield from walk(node.getChildAtIndex(i), depth + 1)
-        except Exception:
-            continue
+def walk(node):
+    """Every object under `node`, the logic grid's cells included."""
+    return gc.descendants(node, cells=True)
 
 
 def menu_entry(app, *names, window=None):
