@@ -6,12 +6,8 @@
 #include "core/game/library_files.h"
 #include "core/game/library_texts.h"
 #include "core/session/explain_events.h"
-#include "core/session/logic_events.h"
-#include "core/session/options.h"
-#include "core/session/players.h"
-#include "core/session/startup.h"
 #include "core/validation/facts.h"
-#include "test_world.h"
+#include "saves_world.h"
 
 namespace qm {
 namespace {
@@ -72,21 +68,9 @@ TEST(AuthoredExplanations, SnippetsMeanWhatTheirWordsSay) {
 
 // The reference library (Garden Party with its clue logic, Three Pets without), a player
 // chosen, playing on the logic grid.
-struct Library : test::World {
-  Library() {
-    for (const char* f : {"PLAYER.TXT", "HOF.TXT", "Puzzles.dat", "Clues.dat", "Logic.dat"}) {
-      test::CopyFixture(f, folder.path());
-    }
-    game.logicGridAvailable = true;
-    session::StartUp(game);
-    game.enterPlayer.box = "Alice";
-    session::EnterPlayerOk(game);
-  }
+struct Library : Saves {
   void Play(int entry) {
-    session::ChoosePuzzleSet(game, entry);
-    session::OptionsGridClick(game, 1);
-    session::OptionsGenerate(game);
-    ui.messages.clear();
+    Saves::Play(entry, true);
     ui.answers = {Answer::Yes};  // to the question before the first hint
   }
   // Presses "Explain Next Step" and does what it says until the puzzle is solved; where the
