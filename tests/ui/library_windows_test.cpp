@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "core/game/library_files.h"
@@ -102,6 +103,30 @@ QStringList Entries(QComboBox* box) {
   QStringList out;
   for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
   return out;
+}
+
+// Garden Party open in the editor, its clue logic window shown on clue 1.
+struct AtGardenPartyLogic : Started {
+  AtGardenPartyLogic() : Started({"Puzzles.dat", "Clues.dat", "Logic.dat"}) {
+    Choose(1);
+    Menu("MnuCreate")->trigger();
+    QTest::mouseClick(Find<QPushButton>(WindowId::CreatePuzzle, "EnterClue"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(WindowId::EnterClues, "Logicbtn"), Qt::LeftButton);
+  }
+};
+
+// Where a click lands on `part` of a scroll bar.
+QPoint PartOf(QScrollBar* scroll, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(scroll);
+  opt.orientation = scroll->orientation();
+  opt.minimum = scroll->minimum();
+  opt.maximum = scroll->maximum();
+  opt.sliderPosition = opt.sliderValue = scroll->value();
+  opt.singleStep = scroll->singleStep();
+  opt.pageStep = scroll->pageStep();
+  opt.subControls = QStyle::SC_All;
+  return scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, scroll).center();
 }
 
 }  // namespace
@@ -412,6 +437,42 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(w.messages.size(), std::size_t(6));
     QCOMPARE(w.messages.back().text, std::string("Unique solution not found"));
     QVERIFY(!window->isVisible());
+  }
+
+  // A snippet's texts come with the blanks of their fields; each box shows its text from the
+  // start all the same ("same as", not the "as" at the end of 25 characters).
+  void snippetsShowFromTheirStart() {
+    AtGardenPartyLogic w;
+    auto* logic = w.Find<QComboBox>(WindowId::EnterLogic, "Logic_0");
+    QCOMPARE(logic->currentText(), QString("same as").leftJustified(25));
+    QCOMPARE(logic->lineEdit()->cursorPosition(), 0);
+    auto* second = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectB_1");
+    QCOMPARE(second->currentText().trimmed(), QString("BEN"));
+    QCOMPARE(second->lineEdit()->cursorPosition(), 0);
+  }
+
+  // One click on the clue number's arrow with snippets unsaved: the question comes once, and
+  // the number stays one step on while it is up and after it, though the box took the
+  // button's release.
+  void oneArrowClickAsksOnceAndStepsOnce() {
+    AtGardenPartyLogic w;
+    QTest::keyClicks(w.Find<QComboBox>(WindowId::EnterLogic, "ObjectA_2")->lineEdit(), "TEA");
+    auto* scroll = w.Find<QScrollBar>(WindowId::EnterLogic, "cScroll");
+    QVERIFY(QTest::qWaitForWindowExposed(scroll->window()));
+    QCOMPARE(scroll->value(), 1);
+    w.shell.messageHook = [&w](const std::string& text, const std::string& title, qm::Icon icon,
+                               qm::Buttons buttons) {
+      w.messages.push_back({text, title, icon, buttons});
+      QTest::qWait(800);  // the box is up a while, past the arrow's repeat delay
+      return qm::Answer::No;
+    };
+    QTest::mousePress(scroll, Qt::LeftButton, {}, PartOf(scroll, QStyle::SC_ScrollBarAddLine));
+    QTest::qWait(300);
+    QCOMPARE(w.messages.size(), std::size_t(1));
+    QCOMPARE(w.messages.front().text, std::string("Do you want to save your snippets?"));
+    QCOMPARE(scroll->value(), 2);
+    QCOMPARE(w.Find<QComboBox>(WindowId::EnterLogic, "ClueNo")->currentText(), QString("2"));
+    QCOMPARE(w.game().editor.logicClueNo, 2);
   }
 };
 

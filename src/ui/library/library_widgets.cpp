@@ -23,12 +23,27 @@ void SyncItems(QComboBox* box, const std::vector<std::string>& items) {
   SyncItems(box, list);
 }
 
+namespace {
+
+// A text put into a box shows from its start, as it reads: the cursor a text leaves at its
+// end would scroll a long one, or one that keeps the blanks of its field, out of sight. A
+// box being typed in keeps its cursor.
+void ShowFromStart(QLineEdit* box, const QWidget* owner) {
+  if (!box->hasFocus() && !owner->hasFocus()) box->setCursorPosition(0);
+}
+
+}  // namespace
+
 void SyncText(QLineEdit* box, const std::string& text) {
-  if (L1(box->text()) != text) box->setText(Q(text));
+  if (L1(box->text()) == text) return;
+  box->setText(Q(text));
+  ShowFromStart(box, box);
 }
 
 void SyncText(QComboBox* box, const std::string& text) {
-  if (L1(box->currentText()) != text) box->setEditText(Q(text));
+  if (L1(box->currentText()) == text) return;
+  box->setEditText(Q(text));
+  if (box->lineEdit()) ShowFromStart(box->lineEdit(), box);
 }
 
 void SyncText(QPlainTextEdit* box, const std::string& text) {
