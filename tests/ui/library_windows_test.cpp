@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,16 @@ struct AtGardenPartyLogic : Started {
     QTest::mouseClick(Find<QPushButton>(WindowId::EnterClues, "Logicbtn"), Qt::LeftButton);
   }
 };
+
+// Types `text` into `box` a key at a time, whatever its letters (QTest types only ASCII).
+void TypeText(QWidget* box, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &release);
+  }
+}
 
 // Where a click lands on `part` of a scroll bar.
 QPoint PartOf(QScrollBar* scroll, QStyle::SubControl part) {
@@ -473,6 +484,38 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(scroll->value(), 2);
     QCOMPARE(w.Find<QComboBox>(WindowId::EnterLogic, "ClueNo")->currentText(), QString("2"));
     QCOMPARE(w.game().editor.logicClueNo, 2);
+  }
+
+  // The files hold a byte for each character: a character beyond Latin-1, typed into a box of
+  // the editor, its clue and logic windows or the rename window, is refused rather than
+  // shown as typed and stored as a question mark. The Latin-1 letters around it stay.
+  void charactersTheFilesCannotHoldAreRefused() {
+    AtGardenPartyLogic w;
+    const QString typed = QString::fromUtf8("\u0141\u00f3d\u017a");  // Lodz, with its Polish letters
+    const QString kept = QString::fromUtf8("\u00f3d");
+    const std::string stored = "\xf3" "d";
+    auto* author = w.Find<QLineEdit>(WindowId::CreatePuzzle, "Author");
+    author->clear();
+    TypeText(author, typed);
+    QCOMPARE(author->text(), kept);
+    QCOMPARE(w.game().editor.author, stored);
+    auto* clue = w.Find<QPlainTextEdit>(WindowId::EnterClues, "Clue");
+    clue->clear();
+    TypeText(clue, typed);
+    QCOMPARE(clue->toPlainText(), kept);
+    QCOMPARE(w.game().editor.clues[0], stored);
+    auto* objectA = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectA_3");
+    TypeText(objectA->lineEdit(), typed);
+    QCOMPARE(objectA->currentText(), kept);
+    QCOMPARE(w.game().editor.snippets[3].objectA, stored);
+
+    QTest::mousePress(w.Find<QPushButton>(WindowId::CreatePuzzle, "Exit"), Qt::LeftButton);
+    w.Menu("MnuRename")->trigger();
+    auto* newName = w.Find<QLineEdit>(WindowId::RenamePuzzle, "NewName");
+    TypeText(newName, typed + " Party");
+    QCOMPARE(newName->text(), kept + " Party");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::RenamePuzzle, "Rename"), Qt::LeftButton);
+    QCOMPARE(w.game().SetNames.front(), stored + " Party");
   }
 };
 
