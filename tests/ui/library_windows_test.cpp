@@ -6,8 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QCompleter>
+#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +18,12 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTreeView>
 
 #include "core/game/library_files.h"
 #include "core/records/fields.h"
 #include "core/records/record_file.h"
+#include "core/session/library_ops.h"
 
 #include "ui/game_window.h"
 #include "ui_world.h"
@@ -516,6 +519,26 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(newName->text(), kept + " Party");
     QTest::mouseClick(w.Find<QPushButton>(WindowId::RenamePuzzle, "Rename"), Qt::LeftButton);
     QCOMPARE(w.game().SetNames.front(), stored + " Party");
+  }
+
+  // The install window opens its folder tree down to the folder whose puzzles it lists and
+  // shows that folder, however far down the tree it lies among its neighbours.
+  void theInstallWindowShowsItsFolderInTheTree() {
+    Started w({});
+    const std::filesystem::path base = w.folder.path() / "shelf";
+    for (int i = 0; i < 60; ++i) std::filesystem::create_directories(base / ("box" + std::to_string(100 + i)));
+    const std::filesystem::path far = base / "zz" / "puzzles";
+    std::filesystem::create_directories(far);
+    w.Menu("MnuInstall")->trigger();
+    auto* tree = w.Find<QTreeView>(WindowId::ImportPuzzle, "Dir1");
+    QVERIFY(QTest::qWaitForWindowExposed(tree->window()));
+    w.shell.Run([&far](qm::Game& g) { qm::session::ImportFolder(g, far.string()); });
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    QTRY_COMPARE(model->filePath(tree->currentIndex()), QString::fromStdString(far.string()));
+    auto shown = [tree] { return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())); };
+    QTRY_VERIFY(shown());
+    QTest::qWait(300);  // the folders still loading leave it in view
+    QVERIFY(shown());
   }
 };
 
