@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTime>
 #include <algorithm>
 #include <chrono>
@@ -137,8 +139,27 @@ void Shell::Tick() {
   Run([](Game& g) { play::ClockTick(g); });
 }
 
+namespace {
+
+// A scroll bar whose arrow is held when a box opens never sees the button come up, for the
+// box takes it: left stepping, it would go on choosing behind the box, a step and a box at a
+// time. The box ends the press as letting go would (a bar not pressed ignores it).
+void LetGoOfHeldScrollBars() {
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* bar = qobject_cast<QScrollBar*>(w);
+    if (!bar) continue;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), bar->mapToGlobal(QPointF(-1, -1)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+  }
+}
+
+}  // namespace
+
 Answer Shell::Message(const std::string& text, const std::string& title, Icon icon,
                       Buttons buttons) {
+  LetGoOfHeldScrollBars();
   // The windows behind the box show what the operation has done so far.
   Refresh();
   if (messageHook) return messageHook(text, title, icon, buttons);
@@ -164,6 +185,7 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
 }
 
 std::string Shell::Input(const std::string& prompt, const std::string& title) {
+  LetGoOfHeldScrollBars();
   Refresh();
   if (inputHook) return inputHook(prompt, title);
   bool ok = false;

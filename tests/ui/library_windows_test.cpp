@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,11 +16,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QTreeView>
 
 #include "core/game/library_files.h"
 #include "core/records/fields.h"
 #include "core/records/record_file.h"
+#include "core/session/library_ops.h"
 
 #include "ui/game_window.h"
 #include "ui_world.h"
@@ -102,6 +107,40 @@ QStringList Entries(QComboBox* box) {
   QStringList out;
   for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
   return out;
+}
+
+// Garden Party open in the editor, its clue logic window shown on clue 1.
+struct AtGardenPartyLogic : Started {
+  AtGardenPartyLogic() : Started({"Puzzles.dat", "Clues.dat", "Logic.dat"}) {
+    Choose(1);
+    Menu("MnuCreate")->trigger();
+    QTest::mouseClick(Find<QPushButton>(WindowId::CreatePuzzle, "EnterClue"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(WindowId::EnterClues, "Logicbtn"), Qt::LeftButton);
+  }
+};
+
+// Types `text` into `box` a key at a time, whatever its letters (QTest types only ASCII).
+void TypeText(QWidget* box, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &release);
+  }
+}
+
+// Where a click lands on `part` of a scroll bar.
+QPoint PartOf(QScrollBar* scroll, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(scroll);
+  opt.orientation = scroll->orientation();
+  opt.minimum = scroll->minimum();
+  opt.maximum = scroll->maximum();
+  opt.sliderPosition = opt.sliderValue = scroll->value();
+  opt.singleStep = scroll->singleStep();
+  opt.pageStep = scroll->pageStep();
+  opt.subControls = QStyle::SC_All;
+  return scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, scroll).center();
 }
 
 }  // namespace
@@ -412,6 +451,94 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(w.messages.size(), std::size_t(6));
     QCOMPARE(w.messages.back().text, std::string("Unique solution not found"));
     QVERIFY(!window->isVisible());
+  }
+
+  // A snippet's texts come with the blanks of their fields; each box shows its text from the
+  // start all the same ("same as", not the "as" at the end of 25 characters).
+  void snippetsShowFromTheirStart() {
+    AtGardenPartyLogic w;
+    auto* logic = w.Find<QComboBox>(WindowId::EnterLogic, "Logic_0");
+    QCOMPARE(logic->currentText(), QString("same as").leftJustified(25));
+    QCOMPARE(logic->lineEdit()->cursorPosition(), 0);
+    auto* second = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectB_1");
+    QCOMPARE(second->currentText().trimmed(), QString("BEN"));
+    QCOMPARE(second->lineEdit()->cursorPosition(), 0);
+  }
+
+  // One click on the clue number's arrow with snippets unsaved: the question comes once, and
+  // the number stays one step on while it is up and after it, though the box took the
+  // button's release.
+  void oneArrowClickAsksOnceAndStepsOnce() {
+    AtGardenPartyLogic w;
+    QTest::keyClicks(w.Find<QComboBox>(WindowId::EnterLogic, "ObjectA_2")->lineEdit(), "TEA");
+    auto* scroll = w.Find<QScrollBar>(WindowId::EnterLogic, "cScroll");
+    QVERIFY(QTest::qWaitForWindowExposed(scroll->window()));
+    QCOMPARE(scroll->value(), 1);
+    w.shell.messageHook = [&w](const std::string& text, const std::string& title, qm::Icon icon,
+                               qm::Buttons buttons) {
+      w.messages.push_back({text, title, icon, buttons});
+      QTest::qWait(800);  // the box is up a while, past the arrow's repeat delay
+      return qm::Answer::No;
+    };
+    QTest::mousePress(scroll, Qt::LeftButton, {}, PartOf(scroll, QStyle::SC_ScrollBarAddLine));
+    QTest::qWait(300);
+    QCOMPARE(w.messages.size(), std::size_t(1));
+    QCOMPARE(w.messages.front().text, std::string("Do you want to save your snippets?"));
+    QCOMPARE(scroll->value(), 2);
+    QCOMPARE(w.Find<QComboBox>(WindowId::EnterLogic, "ClueNo")->currentText(), QString("2"));
+    QCOMPARE(w.game().editor.logicClueNo, 2);
+  }
+
+  // The files hold a byte for each character: a character beyond Latin-1, typed into a box of
+  // the editor, its clue and logic windows or the rename window, is refused rather than
+  // shown as typed and stored as a question mark. The Latin-1 letters around it stay.
+  void charactersTheFilesCannotHoldAreRefused() {
+    AtGardenPartyLogic w;
+    const QString typed = QString::fromUtf8("\u0141\u00f3d\u017a");  // Lodz, with its Polish letters
+    const QString kept = QString::fromUtf8("\u00f3d");
+    const std::string stored = "\xf3" "d";
+    auto* author = w.Find<QLineEdit>(WindowId::CreatePuzzle, "Author");
+    author->clear();
+    TypeText(author, typed);
+    QCOMPARE(author->text(), kept);
+    QCOMPARE(w.game().editor.author, stored);
+    auto* clue = w.Find<QPlainTextEdit>(WindowId::EnterClues, "Clue");
+    clue->clear();
+    TypeText(clue, typed);
+    QCOMPARE(clue->toPlainText(), kept);
+    QCOMPARE(w.game().editor.clues[0], stored);
+    auto* objectA = w.Find<QComboBox>(WindowId::EnterLogic, "ObjectA_3");
+    TypeText(objectA->lineEdit(), typed);
+    QCOMPARE(objectA->currentText(), kept);
+    QCOMPARE(w.game().editor.snippets[3].objectA, stored);
+
+    QTest::mousePress(w.Find<QPushButton>(WindowId::CreatePuzzle, "Exit"), Qt::LeftButton);
+    w.Menu("MnuRename")->trigger();
+    auto* newName = w.Find<QLineEdit>(WindowId::RenamePuzzle, "NewName");
+    TypeText(newName, typed + " Party");
+    QCOMPARE(newName->text(), kept + " Party");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::RenamePuzzle, "Rename"), Qt::LeftButton);
+    QCOMPARE(w.game().SetNames.front(), stored + " Party");
+  }
+
+  // The install window opens its folder tree down to the folder whose puzzles it lists and
+  // shows that folder, however far down the tree it lies among its neighbours.
+  void theInstallWindowShowsItsFolderInTheTree() {
+    Started w({});
+    const std::filesystem::path base = w.folder.path() / "shelf";
+    for (int i = 0; i < 60; ++i) std::filesystem::create_directories(base / ("box" + std::to_string(100 + i)));
+    const std::filesystem::path far = base / "zz" / "puzzles";
+    std::filesystem::create_directories(far);
+    w.Menu("MnuInstall")->trigger();
+    auto* tree = w.Find<QTreeView>(WindowId::ImportPuzzle, "Dir1");
+    QVERIFY(QTest::qWaitForWindowExposed(tree->window()));
+    w.shell.Run([&far](qm::Game& g) { qm::session::ImportFolder(g, far.string()); });
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    QTRY_COMPARE(model->filePath(tree->currentIndex()), QString::fromStdString(far.string()));
+    auto shown = [tree] { return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())); };
+    QTRY_VERIFY(shown());
+    QTest::qWait(300);  // the folders still loading leave it in view
+    QVERIFY(shown());
   }
 };
 

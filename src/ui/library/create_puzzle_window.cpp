@@ -79,6 +79,7 @@ void CreatePuzzleWindow::BuildFields(QWidget* central, QVBoxLayout* layout) {
   website_ = new QLineEdit(central);
   website_->setObjectName(QStringLiteral("Website"));
   website_->setMaxLength(75);
+  for (QLineEdit* box : {author_, email_, website_}) StorableCharactersOnly(box);
   const std::pair<const char*, QWidget*> rows[] = {
       {"NameLabel", name_}, {"AuthorLabel", author_}, {"EmailLabel", email_}, {"WebsiteLabel", website_}};
   int row = 0;
@@ -172,6 +173,7 @@ void CreatePuzzleWindow::BuildGrid(QWidget* central, QVBoxLayout* layout) {
     categoryBoxes_[c]->setObjectName(QStringLiteral("Category_%1").arg(c));
     categoryBoxes_[c]->setAccessibleName(QStringLiteral("Category %1").arg(c + 1));
     categoryBoxes_[c]->setMaxLength(15);
+    StorableCharactersOnly(categoryBoxes_[c]);
     SetBackground(categoryBoxes_[c], kOrange);
     QPalette p = categoryBoxes_[c]->palette();
     p.setColor(QPalette::Base, kOrange);
@@ -186,6 +188,7 @@ void CreatePuzzleWindow::BuildGrid(QWidget* central, QVBoxLayout* layout) {
       box->setObjectName(QStringLiteral("Answer%1_%2").arg(QChar(kAnswerRows[c])).arg(p));
       box->setAccessibleName(QStringLiteral("Category %1, position %2").arg(c + 1).arg(p + 1));
       answers_[c][p] = box;
+      StorableCharactersOnly(box);
       grid->addWidget(box, c + 2, p + 1);
       connect(box, &QLineEdit::textEdited, this, [this, c, p](const QString& text) {
         const std::string typed = L1(text);

@@ -9,6 +9,7 @@
 #include "ui/common/name_location.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "ui/library/library_widgets.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -19,6 +20,7 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
   QWidget* central = centralWidget();
   const NameAndLocation top = AddNameAndLocation(central, layout, captions_);
   filename_ = top.filename;
+  StorableCharactersOnly(filename_);
   location_ = top.location;
   auto* exportButton = captions_.Bind(new QPushButton(central), "Export");
   exportButton->setDefault(true);

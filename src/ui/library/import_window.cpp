@@ -5,8 +5,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/session/library_ops.h"
@@ -56,6 +58,14 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
 
   FillPlaces();
   connect(model_, &QFileSystemModel::directoryLoaded, this, &ImportWindow::FolderLoaded);
+  // Folders loaded or sorted later move the rows: the one shown is brought back into view.
+  auto follow = [this] {
+    if (followShown_) QTimer::singleShot(0, this, &ImportWindow::KeepShownInView);
+  };
+  connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+  connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
+  connect(folders_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followShown_ = false; });
+  folders_->viewport()->installEventFilter(this);
   connect(drives_, &QListWidget::currentRowChanged, this, &ImportWindow::ChoosePlace);
   connect(folders_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     const std::string folder = model_->filePath(index).toStdString();
@@ -116,6 +126,19 @@ void ImportWindow::ShowTreeAt(const QString& folder) {
   for (QModelIndex up = here.parent(); up.isValid(); up = up.parent()) folders_->expand(up);
   folders_->setCurrentIndex(here);
   folders_->scrollTo(here, QAbstractItemView::PositionAtCenter);
+  followShown_ = true;
+}
+
+void ImportWindow::KeepShownInView() {
+  const QModelIndex here = folders_->currentIndex();
+  if (!followShown_ || !here.isValid()) return;
+  const QRect at = folders_->visualRect(here);
+  if (!folders_->viewport()->rect().contains(at)) folders_->scrollTo(here, QAbstractItemView::PositionAtCenter);
+}
+
+bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == folders_->viewport() && event->type() == QEvent::MouseButtonPress) followShown_ = false;
+  return GameWindow::eventFilter(watched, event);
 }
 
 void ImportWindow::FolderLoaded(const QString& path) {

@@ -30,6 +30,8 @@ class ImportWindow : public GameWindow {
   void ChoosePlace(int row);
   void ShowTreeAt(const QString& folder);
   void FolderLoaded(const QString& path);
+  void KeepShownInView();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::vector<Place> places_;
   QListWidget* drives_;
@@ -38,6 +40,9 @@ class ImportWindow : public GameWindow {
   QLabel* folderPath_;
   QListWidget* files_;
   QString pending_;  // the folder the tree is still opening towards
+  // The folder shown is kept in view while the tree's folders load, until the player scrolls
+  // or clicks in the tree.
+  bool followShown_ = false;
 };
 
 }  // namespace qm::ui

@@ -1,6 +1,8 @@
 #include "ui/library/library_widgets.h"
 
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
@@ -23,27 +25,68 @@ void SyncItems(QComboBox* box, const std::vector<std::string>& items) {
   SyncItems(box, list);
 }
 
+namespace {
+
+// A text put into a box shows from its start, as it reads: the cursor a text leaves at its
+// end would scroll a long one, or one that keeps the blanks of its field, out of sight. A
+// box being typed in keeps its cursor.
+void ShowFromStart(QLineEdit* box, const QWidget* owner) {
+  if (!box->hasFocus() && !owner->hasFocus()) box->setCursorPosition(0);
+}
+
+}  // namespace
+
 void SyncText(QLineEdit* box, const std::string& text) {
-  if (L1(box->text()) != text) box->setText(Q(text));
+  if (L1(box->text()) == text) return;
+  box->setText(Q(text));
+  ShowFromStart(box, box);
 }
 
 void SyncText(QComboBox* box, const std::string& text) {
-  if (L1(box->currentText()) != text) box->setEditText(Q(text));
+  if (L1(box->currentText()) == text) return;
+  box->setEditText(Q(text));
+  if (box->lineEdit()) ShowFromStart(box->lineEdit(), box);
 }
 
 void SyncText(QPlainTextEdit* box, const std::string& text) {
   if (L1(box->toPlainText()) != text) box->setPlainText(Q(text));
 }
 
+namespace {
+
+// The library's files hold a byte for each character: one beyond Latin-1 would be stored
+// as a question mark. Such a character is refused as it is typed or pasted.
+bool Storable(QChar c) { return c.unicode() <= 0xFF; }
+
+class StorableOnly : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return std::all_of(input.begin(), input.end(), Storable) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+void StorableCharactersOnly(QLineEdit* box) { box->setValidator(new StorableOnly(box)); }
+
 void LimitLength(QPlainTextEdit* box, int limit) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
     const QString text = box->toPlainText();
-    if (text.size() <= limit) return;
+    int at = box->textCursor().position();
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (Storable(text[i])) {
+        kept += text[i];
+      } else if (i < at) {
+        --at;
+      }
+    }
+    if (kept.size() > limit) kept.truncate(limit);
+    if (kept == text) return;
+    box->setPlainText(kept);
     QTextCursor cursor = box->textCursor();
-    const int at = std::min(cursor.position(), limit);
-    box->setPlainText(text.left(limit));
-    cursor = box->textCursor();
-    cursor.setPosition(at);
+    cursor.setPosition(std::min(at, static_cast<int>(kept.size())));
     box->setTextCursor(cursor);
   });
 }
@@ -60,6 +103,7 @@ QComboBox* EditableList(QWidget* parent, const QString& name) {
   box->setObjectName(name);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  StorableCharactersOnly(box->lineEdit());
   SuggestOnly(box);
   return box;
 }

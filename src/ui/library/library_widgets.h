@@ -17,18 +17,22 @@ inline const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 // The list's entries, replaced only when they differ.
 void SyncItems(QComboBox* box, const std::vector<std::string>& items);
 void SyncItems(QComboBox* box, const QStringList& items);
-// The text, replaced only when it differs (the cursor stays where the author left it).
+// The text, replaced only when it differs: a box being typed in keeps its cursor where the
+// author left it, any other shows the text from its start.
 void SyncText(QLineEdit* box, const std::string& text);
 void SyncText(QComboBox* box, const std::string& text);
 void SyncText(QPlainTextEdit* box, const std::string& text);
 
-// A multi-line box that holds at most `limit` characters, as the game stores them.
+// A box that takes only the characters the game's files can hold.
+void StorableCharactersOnly(QLineEdit* box);
+// A multi-line box that holds at most `limit` characters, as the game stores them, and only
+// characters the files can hold.
 void LimitLength(QPlainTextEdit* box, int limit);
 
 // Gives the focus to the child named `control` of `window` when the game asks anew.
 void FollowFocus(QWidget* window, int& seen, int serial, const std::string& control);
 
-// An editable drop-down that keeps what is typed as typed.
+// An editable drop-down that keeps what is typed as typed (of the characters the files hold).
 QComboBox* EditableList(QWidget* parent, const QString& name);
 
 }  // namespace qm::ui

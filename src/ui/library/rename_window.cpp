@@ -7,6 +7,7 @@
 #include "core/session/library_ops.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
+#include "ui/library/library_widgets.h"
 #include "ui/shell.h"
 
 namespace qm::ui {
@@ -26,6 +27,7 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
   newName_->setObjectName(QStringLiteral("NewName"));
   prompt->setBuddy(newName_);
   newName_->setMaxLength(25);
+  StorableCharactersOnly(newName_);
   form->addWidget(newName_, 2, 0, 1, 2);
   layout->addLayout(form);
   auto* buttons = new QHBoxLayout;
