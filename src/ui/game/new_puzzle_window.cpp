@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ui/common/text.h"
@@ -205,7 +206,8 @@ void NewPuzzleWindow::OnActivate() {
 }
 
 void NewPuzzleWindow::showEvent(QShowEvent* event) {
-  arriving_ = true;
+  // The game showing it, not the window system bringing it back from an icon.
+  if (!event->spontaneous()) arriving_ = true;
   GameWindow::showEvent(event);
 }
 
