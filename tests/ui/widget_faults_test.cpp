@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -340,6 +341,46 @@ class WidgetFaultsTest : public QObject {
     }
     QCOMPARE(scroll->value(), 1);
     QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue")->text().startsWith(" 2. "));
+  }
+
+  // The options window is left for another program or a message box and comes back: the
+  // level and quick-start data it shows are the ones the next game is dealt with, not the
+  // player's preferences put back by the puzzle list losing a focus it was given meanwhile.
+  void optionsKeepTheirChoicesWhenTheWindowComesBack_data() {
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("back from another program") << false;
+    QTest::newRow("back from a message box") << true;
+  }
+  void optionsKeepTheirChoicesWhenTheWindowComesBack() {
+    QFETCH(bool, messageBox);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignIn(w, "Rae");  // a new player: level 1, quick start "System"
+    auto* options = w.shell.Window(WindowId::NewPuzzle);
+    QVERIFY(QTest::qWaitForWindowActive(options));
+    // Level 7 and no quick-start data, picked with the mouse.
+    auto* level = w.Find<QComboBox>(WindowId::NewPuzzle, "Level");
+    level->setFocus(Qt::MouseFocusReason);
+    level->setCurrentIndex(6);
+    emit level->activated(6);
+    auto* none = w.Find<QAbstractButton>(WindowId::NewPuzzle, "Data0");
+    none->setFocus(Qt::MouseFocusReason);
+    none->click();
+    QCOMPARE(w.game().options.level, 7);
+
+    QMessageBox box(options);
+    if (messageBox) {
+      box.show();
+      QApplication::setActiveWindow(&box);
+      box.hide();
+    } else {
+      QApplication::setActiveWindow(nullptr);
+    }
+    QApplication::setActiveWindow(options);
+    ClickButton(w, WindowId::NewPuzzle, "GenPuzBtn");
+
+    QCOMPARE(w.game().CurLevel, 7);
+    QVERIFY(w.shell.Window(WindowId::GenerateForm)->isVisible());
   }
 
   // Every column heading of the statistics window shows its whole text on the screen,

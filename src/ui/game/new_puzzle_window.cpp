@@ -1,5 +1,6 @@
 #include "ui/game/new_puzzle_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ui/common/text.h"
@@ -190,7 +192,24 @@ void NewPuzzleWindow::Refresh(const Game& g) {
   generate_->setEnabled(session::CanGenerate(g));
 }
 
-void NewPuzzleWindow::OnActivate() { puzzleSet_->setFocus(); }
+void NewPuzzleWindow::OnActivate() {
+  // The window is arrived at when it is shown or the player comes from another of the game's
+  // windows. Coming back from a message box or from another program is no arrival: the focus
+  // stays where the player left it, or the puzzle list would take it and, losing it to the
+  // next click, put the level and quick-start data just chosen back to the player's own.
+  // Until the window takes its focus back, the application's focus is still the one it had.
+  const QWidget* from = QApplication::focusWidget();
+  const bool fromGameWindow =
+      from && from->window() != this && qobject_cast<const GameWindow*>(from->window());
+  if (arriving_ || fromGameWindow) puzzleSet_->setFocus();
+  arriving_ = false;
+}
+
+void NewPuzzleWindow::showEvent(QShowEvent* event) {
+  // The game showing it, not the window system bringing it back from an icon.
+  if (!event->spontaneous()) arriving_ = true;
+  GameWindow::showEvent(event);
+}
 
 bool NewPuzzleWindow::eventFilter(QObject* watched, QEvent* event) {
   // Leaving the puzzle list applies its choice again.

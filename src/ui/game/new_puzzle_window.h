@@ -17,6 +17,7 @@ class NewPuzzleWindow : public GameWindow {
  protected:
   void Refresh(const Game& g) override;
   void OnActivate() override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -32,6 +33,8 @@ class NewPuzzleWindow : public GameWindow {
   QButtonGroup* grid_;
   QAction *rename_, *remove_;
   QPushButton* generate_;
+  // Shown since it was last active: its next activation is the player arriving at it.
+  bool arriving_ = true;
 };
 
 }  // namespace qm::ui
