@@ -174,6 +174,13 @@ void GameWindow::KeepOnScreen() {
   if (QPoint(x, y) != pos()) move(x, y);
 }
 
+void GameWindow::SettleLayout() {
+  // Every size a layout keeps of its parts is asked again, the hidden ones left out.
+  for (QWidget* part : findChildren<QWidget*>()) part->updateGeometry();
+  for (QLayout* part : findChildren<QLayout*>()) part->invalidate();
+  if (layout()) layout()->activate();
+}
+
 QWidget* GameWindow::Contents() const { return scroll_ ? scroll_->widget() : centralWidget(); }
 
 void GameWindow::ScrollWhenTooBig(const QSize& room) {

@@ -38,6 +38,9 @@ class GameWindow : public QMainWindow {
   virtual void OnActivate() {}
   // Minimised or restored.
   virtual void OnMinimised(bool) {}
+  // The window's sizes follow the parts just shown or hidden now, not at the event loop's
+  // next turn (and not only once it is shown), so that it can be resized to them at once.
+  void SettleLayout();
 
   // The window's body in its background colour, with a column layout to fill.
   QVBoxLayout* Body(const QColor& colour);

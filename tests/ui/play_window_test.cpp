@@ -54,6 +54,32 @@ bool ReleaseOn(qm::ui::SpotLabel* source, qm::ui::SpotLabel* target) {
   return false;
 }
 
+// The reference library in the data folder, Quin signed in, the options window showing.
+struct AtTheOptions : qm::test::UiWorld {
+  AtTheOptions() {
+    for (const char* f : {"Puzzles.dat", "Clues.dat", "Logic.dat"}) {
+      qm::test::CopyFixture(f, folder.path());
+    }
+    shell.Start();
+    shell.Run([](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+    });
+  }
+  // Plays the puzzle of the options window's entry (0 the standard one), leaving the game in
+  // play for a new one when `next`.
+  void Play(int entry, bool next) {
+    answers = {qm::Answer::Yes};
+    shell.Run([entry, next](qm::Game& g) {
+      if (next) qm::session::NewGameFromPuzzle(g);
+      qm::session::ChoosePuzzleSet(g, entry);
+      if (entry == 0) qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGenerate(g);
+    });
+    Settle();
+  }
+};
+
 struct Playing : qm::test::UiWorld {
   Playing() {
     shell.Start();
@@ -352,6 +378,43 @@ class PlayWindowTest : public QObject {
 
   // A box opened in the middle of an operation stands over windows that already show what
   // the operation did: the penalty on the clock, the drop that solved the puzzle.
+  // A puzzle's window is the size it opens at, whatever was played before it: the room a
+  // larger puzzle left pushed a smaller one's columns aside and stretched its clue strip.
+  void aPuzzleGetsItsOwnWindowWhateverWasPlayedBefore() {
+    auto sizeAfter = [](std::vector<int> entries) {
+      AtTheOptions w;
+      for (size_t k = 0; k < entries.size(); ++k) w.Play(entries[k], k > 0);
+      const QWidget* window = w.shell.Window(WindowId::Puzzle);
+      return window->isVisible() ? window->size() : QSize();
+    };
+    // Garden Party: four friends, three categories, its clues in a fixed order.
+    const QSize party = sizeAfter({1});
+    const QSize standard = sizeAfter({0});
+    QVERIFY(party.isValid() && standard.isValid());
+    QVERIFY(party.width() < standard.width() && party.height() < standard.height());
+    // Within the few pixels by which the dealt puzzle's code may be wider or narrower.
+    auto near = [](QSize a, QSize b) {
+      return qAbs(a.width() - b.width()) <= 4 && a.height() == b.height();
+    };
+    QVERIFY(near(sizeAfter({0, 1}), party));
+    QVERIFY(near(sizeAfter({1, 0}), standard));
+  }
+
+  // The options window grows by the author's rows of a library puzzle and gives the room back
+  // when the standard puzzle is chosen again.
+  void theOptionsWindowGivesBackTheAuthorsRoom() {
+    AtTheOptions w;
+    const QWidget* options = w.shell.Window(WindowId::NewPuzzle);
+    QVERIFY(options->isVisible());
+    const QSize standard = options->size();
+    w.shell.Run([](qm::Game& g) { qm::session::ChoosePuzzleSet(g, 2); });
+    Settle();
+    QVERIFY(options->height() > standard.height());
+    w.shell.Run([](qm::Game& g) { qm::session::ChoosePuzzleSet(g, 0); });
+    Settle();
+    QCOMPARE(options->size(), standard);
+  }
+
   void messageBoxesOpenOverTheStateReachedSoFar() {
     Playing w;
     auto* elapsed = w.Find<QLineEdit>(WindowId::Puzzle, "Elapsed");

@@ -179,7 +179,16 @@ void NewPuzzleWindow::Refresh(const Game& g) {
   level_->setVisible(!o.levelROVisible);
   levelRO_->setVisible(o.levelROVisible);
   levelRO_->setText(Q(o.levelRO));
-  setInfo_->setVisible(o.setInfoVisible);
+  if (setInfo_->isVisibleTo(this) != o.setInfoVisible) {
+    // The author's rows of a library puzzle take room of their own: the window grows by them
+    // and gives the room back for the standard puzzle, leaving no empty band under its button.
+    if (o.setInfoVisible) sizeWithoutAuthor_ = size();
+    setInfo_->setVisible(o.setInfoVisible);
+    if (!o.setInfoVisible && sizeWithoutAuthor_.isValid() && !isMaximized()) {
+      SettleLayout();
+      resize(sizeWithoutAuthor_);
+    }
+  }
   author_->setText(Q(o.author));
   email_->setText(Q(o.email));
   website_->setText(Q(o.website));

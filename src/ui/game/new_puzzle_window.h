@@ -35,6 +35,8 @@ class NewPuzzleWindow : public GameWindow {
   QPushButton* generate_;
   // Shown since it was last active: its next activation is the player arriving at it.
   bool arriving_ = true;
+  // Its size before a library puzzle's author rows grew it.
+  QSize sizeWithoutAuthor_;
 };
 
 }  // namespace qm::ui

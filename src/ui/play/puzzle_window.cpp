@@ -377,7 +377,21 @@ void PuzzleWindow::Refresh(const Game& g) {
   elapsed_->setText(Q(p.elapsed));
   elapsed_->setVisible(p.elapsedVisible);
   ShowLooks(g);
+  FitToPuzzle(p);
   ShowAllClues(g);
+}
+
+void PuzzleWindow::FitToPuzzle(const PlayWindowState& p) {
+  if (p.positionShown == fittedPositions_ && p.categoryShown == fittedCategories_) return;
+  fittedPositions_ = p.positionShown;
+  fittedCategories_ = p.categoryShown;
+  // The room a larger puzzle left would push a smaller one's columns aside and stretch its
+  // clue strip. A window the player maximised, or one scrolled on a small screen, keeps its
+  // size.
+  if (isMaximized() || isFullScreen() || Contents() != centralWidget()) return;
+  SettleLayout();
+  resize(sizeHint());
+  KeepOnScreen();
 }
 
 void PuzzleWindow::OnActivate() {

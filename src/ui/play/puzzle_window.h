@@ -34,6 +34,8 @@ class PuzzleWindow : public GameWindow {
   // framed under the cursor.
   void ShowLooks(const Game& g);
   void ShowAllClues(const Game& g);
+  // A puzzle of another shape gets the window it would open at.
+  void FitToPuzzle(const PlayWindowState& p);
   SpotLabel* LabelAt(const PlaySpot& spot) const;
   QLabel* clue_;
   QScrollBar* cscroll_;
@@ -50,6 +52,9 @@ class PuzzleWindow : public GameWindow {
   QDockWidget* allClues_;
   ClueListView* allCluesList_;
   QAction* allCluesAction_ = nullptr;
+  // The positions and categories the window was last fitted to.
+  std::array<bool, 5> fittedPositions_{};
+  std::array<bool, 5> fittedCategories_{};
 };
 
 }  // namespace qm::ui
