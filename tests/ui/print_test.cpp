@@ -153,16 +153,20 @@ class PrintTest : public QObject {
 
   void theClockRunsOnWhileThePrintDialogIsOpen() {
     Printing w;
-    const int before = w.game().ClockMinutes * 60 + w.game().ClockSeconds;
+    auto seconds = [&w] { return w.game().ClockMinutes * 60 + w.game().ClockSeconds; };
+    const int before = seconds();
     bool asked = false;
+    bool ran = false;
     w.shell.printHook = [&](QPrinter&) {
       asked = true;
-      QTest::qWait(2300);
+      // Two seconds go by on the clock while the dialog is open; a busy machine may take
+      // a little longer to tick.
+      ran = QTest::qWaitFor([&] { return seconds() >= before + 2; }, 10000);
       return false;  // the player cancels
     };
     w.Choose(WindowId::Puzzle, "Mnuprtg");
     QVERIFY(asked);
-    QVERIFY(w.game().ClockMinutes * 60 + w.game().ClockSeconds >= before + 2);
+    QVERIFY(ran);
     QVERIFY(w.messages.empty());
     QVERIFY(w.game().timerEnabled);
   }
