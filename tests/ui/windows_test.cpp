@@ -81,6 +81,16 @@ class WindowsTest : public QObject {
     QCOMPARE(w.Find<QLabel>(WindowId::Puzzle, "Level")->text(), QString("Level 4"));
   }
 
+  // The list opens at the player the box names: Enter in it picks that player, not the guest.
+  void thePlayerListOpensAtThePlayerTheBoxNames() {
+    qm::test::UiWorld w;
+    for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) qm::test::CopyFixture(f, w.folder.path());
+    w.shell.Start();
+    auto* player = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    QCOMPARE(player->currentText(), QString("Alice"));
+    QCOMPARE(player->itemText(player->currentIndex()).trimmed(), QString("Alice"));
+  }
+
   void scoreWindowsOpenFromTheMenusAndShowTheFiles() {
     qm::test::UiWorld w;
     for (const char* f : {"PLAYER.TXT", "HOF.TXT"}) qm::test::CopyFixture(f, w.folder.path());

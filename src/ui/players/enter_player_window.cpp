@@ -77,6 +77,17 @@ void EnterPlayerWindow::Refresh(const Game& g) {
   if (L1(player_->currentText(), players::kUnfitCharacter) != g.enterPlayer.box) {
     player_->setEditText(Q(g.enterPlayer.box));
   }
+  // The list opens at the player the box names, so Enter in it picks that player and not the
+  // one the list was last left at; the box keeps its text and its cursor.
+  const QString typed = player_->currentText();
+  int named = player_->count() - 1;
+  while (named >= 0 && player_->itemText(named).trimmed() != typed.trimmed()) --named;
+  if (named >= 0 && named != player_->currentIndex()) {
+    const int cursor = player_->lineEdit()->cursorPosition();
+    player_->setCurrentIndex(named);
+    player_->setEditText(typed);  // the list's entry is padded as the file keeps names
+    player_->lineEdit()->setCursorPosition(cursor);
+  }
 }
 
 void EnterPlayerWindow::OnClose() {
