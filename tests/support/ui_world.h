@@ -1,6 +1,9 @@
 #pragma once
 // A shell on a temporary folder whose message boxes are answered by the test.
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <deque>
 
@@ -45,5 +48,19 @@ struct UiWorld {
   }
   Game& game() { return shell.game(); }
 };
+
+// Where `part` of a scroll bar (an arrow, the trough before or after the handle) lies on it.
+inline QRect ScrollBarPart(QScrollBar* scroll, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(scroll);
+  opt.orientation = scroll->orientation();
+  opt.minimum = scroll->minimum();
+  opt.maximum = scroll->maximum();
+  opt.sliderPosition = opt.sliderValue = scroll->value();
+  opt.singleStep = scroll->singleStep();
+  opt.pageStep = scroll->pageStep();
+  opt.subControls = QStyle::SC_All;
+  return scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, scroll);
+}
 
 }  // namespace qm::test

@@ -129,19 +129,6 @@ void TypeText(QWidget* box, const QString& text) {
   }
 }
 
-// Where a click lands on `part` of a scroll bar.
-QPoint PartOf(QScrollBar* scroll, QStyle::SubControl part) {
-  QStyleOptionSlider opt;
-  opt.initFrom(scroll);
-  opt.orientation = scroll->orientation();
-  opt.minimum = scroll->minimum();
-  opt.maximum = scroll->maximum();
-  opt.sliderPosition = opt.sliderValue = scroll->value();
-  opt.singleStep = scroll->singleStep();
-  opt.pageStep = scroll->pageStep();
-  opt.subControls = QStyle::SC_All;
-  return scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, scroll).center();
-}
 
 }  // namespace
 
@@ -480,7 +467,7 @@ class LibraryWindowsTest : public QObject {
       QTest::qWait(800);  // the box is up a while, past the arrow's repeat delay
       return qm::Answer::No;
     };
-    QTest::mousePress(scroll, Qt::LeftButton, {}, PartOf(scroll, QStyle::SC_ScrollBarAddLine));
+    QTest::mousePress(scroll, Qt::LeftButton, {}, qm::test::ScrollBarPart(scroll, QStyle::SC_ScrollBarAddLine).center());
     QTest::qWait(300);
     QCOMPARE(w.messages.size(), std::size_t(1));
     QCOMPARE(w.messages.front().text, std::string("Do you want to save your snippets?"));

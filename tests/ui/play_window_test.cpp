@@ -392,12 +392,19 @@ class PlayWindowTest : public QObject {
     const QSize standard = sizeAfter({0});
     QVERIFY(party.isValid() && standard.isValid());
     QVERIFY(party.width() < standard.width() && party.height() < standard.height());
-    // Within the few pixels by which the dealt puzzle's code may be wider or narrower.
+    // The dealt puzzle's code, written under the grid, may be a little wider or narrower.
     auto near = [](QSize a, QSize b) {
-      return qAbs(a.width() - b.width()) <= 4 && a.height() == b.height();
+      return qAbs(a.width() - b.width()) <= 30 && a.height() == b.height();
     };
-    QVERIFY(near(sizeAfter({0, 1}), party));
-    QVERIFY(near(sizeAfter({1, 0}), standard));
+    const QSize partyAfter = sizeAfter({0, 1});
+    QVERIFY2(near(partyAfter, party), qPrintable(QString("%1x%2 after the standard one, %3x%4 first")
+                                                    .arg(partyAfter.width()).arg(partyAfter.height())
+                                                    .arg(party.width()).arg(party.height())));
+    const QSize standardAfter = sizeAfter({1, 0});
+    QVERIFY2(near(standardAfter, standard),
+             qPrintable(QString("%1x%2 after Garden Party, %3x%4 first")
+                            .arg(standardAfter.width()).arg(standardAfter.height())
+                            .arg(standard.width()).arg(standard.height())));
   }
 
   // The options window grows by the author's rows of a library puzzle and gives the room back

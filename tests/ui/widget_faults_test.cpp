@@ -325,17 +325,7 @@ class WidgetFaultsTest : public QObject {
                         Qt::NoModifier, Qt::NoScrollPhase, false);
       QCoreApplication::sendEvent(over, &notch);
     } else {
-      QStyleOptionSlider opt;
-      opt.initFrom(scroll);
-      opt.orientation = scroll->orientation();
-      opt.minimum = scroll->minimum();
-      opt.maximum = scroll->maximum();
-      opt.sliderPosition = opt.sliderValue = scroll->value();
-      opt.singleStep = scroll->singleStep();
-      opt.pageStep = scroll->pageStep();
-      opt.subControls = QStyle::SC_All;
-      const QRect trough =
-          scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, scroll);
+      const QRect trough = qm::test::ScrollBarPart(scroll, QStyle::SC_ScrollBarAddPage);
       QVERIFY(!trough.isEmpty());
       QTest::mouseClick(scroll, Qt::LeftButton, {}, trough.center());
     }
