@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeView>
 
@@ -128,7 +127,6 @@ void TypeText(QWidget* box, const QString& text) {
     QCoreApplication::sendEvent(box, &release);
   }
 }
-
 
 }  // namespace
 
