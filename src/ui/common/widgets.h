@@ -30,6 +30,12 @@ QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor&
 QLabel* BoldLabel(QWidget* parent, int pointSize);
 QLabel* SizedLabel(QWidget* parent, int pointSize);
 
+// The game's files hold a byte for each character: one beyond Latin-1 would be stored as a
+// question mark. A box that takes only the characters the files can hold refuses such a
+// character as it is typed or pasted.
+bool StorableCharacter(QChar c);
+void StorableCharactersOnly(QLineEdit* box);
+
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
 // the entries that start with it are offered in a popup until the player picks one.
 void SuggestOnly(QComboBox* box);
