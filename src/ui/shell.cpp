@@ -176,6 +176,8 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   if (buttons == Buttons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
   QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
+  // A message can quote a player's value, which is never markup.
+  box.setTextFormat(Qt::PlainText);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

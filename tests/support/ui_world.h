@@ -2,6 +2,7 @@
 // A shell on a temporary folder whose message boxes are answered by the test.
 #include <QApplication>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -16,6 +17,12 @@
 namespace qm::test {
 
 struct UiWorld {
+  // The game keeps the player's display choices (high contrast) in the user's configuration
+  // folder: the tests keep theirs in Qt's test folder, neither reading the player's choice
+  // nor overwriting it.
+  struct TestSettings {
+    TestSettings() { QStandardPaths::setTestModeEnabled(true); }
+  } testSettings;
   TempFolder folder;
   ui::Shell shell{Folders{folder.path(), folder.path() / "A"}};
   std::vector<Shown> messages;

@@ -14,6 +14,7 @@
 
 #include "core/generator/generate.h"
 #include "core/logicgrid/blocks.h"
+#include "core/session/new_game.h"
 #include "core/session/options.h"
 #include "core/session/players.h"
 #include "ui/common/clue_list.h"
@@ -109,6 +110,38 @@ struct PaintSpy : QObject {
 class LogicGridTest : public QObject {
   Q_OBJECT
  private slots:
+  // A typed value is shown as typed wherever a label carries it: "<b>Bo</b>" is a name,
+  // not a bold "Bo", in the logic grid's rows and in the play window's choices and clues.
+  void typedMarkupIsShownAsTyped() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    const std::string name = "<b>Bo</b>";
+    w.shell.Run([&name](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 0);
+      qm::session::OptionsGridClick(g, 1);
+      qm::session::OptionsGenerate(g);
+      qm::session::LoadSystemData(g);
+      qm::session::SetField(g, qm::kNames, 1, name);
+      qm::session::Generate(g);
+    });
+    QVERIFY(w.shell.Window(WindowId::LogicGrid)->isVisible());
+    for (WindowId id : {WindowId::LogicGrid, WindowId::Puzzle}) {
+      if (id == WindowId::Puzzle) w.Find<QAction>(WindowId::LogicGrid, "MnuLogic")->trigger();
+      QVERIFY(w.shell.Window(id)->isVisible());
+      int shown = 0;
+      for (QLabel* label : w.shell.Window(id)->findChildren<QLabel*>()) {
+        if (!label->text().contains(QString::fromStdString(name))) continue;
+        ++shown;
+        // Drawn as markup, the label would need room only for the two letters of "Bo".
+        QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(QString::fromStdString(name)),
+                 qPrintable(label->objectName()));
+      }
+      QVERIFY2(shown > 0, qPrintable(w.shell.Window(id)->objectName()));
+    }
+  }
+
   // Each click is one move on the cell under the mouse: left cycles the Yes shades, right
   // the No shades, any other button counts as left.
   void clicksCycleTheCellUnderTheMouse_data() {

@@ -150,6 +150,29 @@ class WidgetFaultsTest : public QObject {
     QCOMPARE(w.game().entry.fields[qm::kClothes][0], typed.toStdString());
   }
 
+  // A name or a piece of clothing goes into the saved files a byte for each character: a
+  // letter beyond Latin-1 is refused as it is typed instead of turning into a question mark
+  // in the box. The Latin-1 letters around it stay.
+  void namesAndClothesRefuseCharactersTheFilesCannotHold() {
+    AtDataEntry w;
+    const QString typed = QString::fromUtf8("\u0141\u00f3d\u017a");  // Lodz, with its Polish letters
+    auto* name = w.Find<QLineEdit>(WindowId::GenerateForm, "names_0");
+    auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_0");
+    for (QWidget* box : {static_cast<QWidget*>(name), static_cast<QWidget*>(clothes->lineEdit())}) {
+      box->setFocus();
+      for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &press);
+      }
+    }
+    Settle();
+    const QString kept = QString::fromUtf8("\u00f3d");
+    QCOMPARE(name->text(), kept);
+    QCOMPARE(clothes->currentText(), kept);
+    QCOMPARE(w.game().entry.fields[qm::kNames][0], std::string("\xf3" "d"));
+    QCOMPARE(w.game().entry.fields[qm::kClothes][0], std::string("\xf3" "d"));
+  }
+
   void clothesSuggestionCanStillBePicked() {
     AtDataEntry w;
     auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, "CLOTHES_1");

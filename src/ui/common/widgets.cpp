@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <QPalette>
 #include <QScrollBar>
+#include <QValidator>
+#include <algorithm>
 
 #include "ui/common/contrast.h"
 
@@ -152,6 +154,24 @@ class ClickThrough : public QObject {
 };
 
 }  // namespace
+
+bool StorableCharacter(QChar c) { return c.unicode() <= 0xFF; }
+
+namespace {
+class StorableOnly : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return std::all_of(input.begin(), input.end(), StorableCharacter) ? Acceptable : Invalid;
+  }
+};
+}  // namespace
+
+void StorableCharactersOnly(QLineEdit* box) { box->setValidator(new StorableOnly(box)); }
+
+void PlainTextLabels(QWidget* root) {
+  for (QLabel* label : root->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
 
 void SuggestOnly(QComboBox* box) {
   // An editable drop-down completes inline by default, so that "Bob" silently becomes the

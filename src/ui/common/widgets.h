@@ -30,6 +30,16 @@ QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor&
 QLabel* BoldLabel(QWidget* parent, int pointSize);
 QLabel* SizedLabel(QWidget* parent, int pointSize);
 
+// The game's files hold a byte for each character: one beyond Latin-1 would be stored as a
+// question mark. A box that takes only the characters the files can hold refuses such a
+// character as it is typed or pasted.
+bool StorableCharacter(QChar c);
+void StorableCharactersOnly(QLineEdit* box);
+
+// The players' own values (names, clothes, an authored set's texts) are shown as typed: a
+// name such as "<b>Bo</b>" is not markup. Every label under `root` shows its text as plain text.
+void PlainTextLabels(QWidget* root);
+
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
 // the entries that start with it are offered in a popup until the player picks one.
 void SuggestOnly(QComboBox* box);

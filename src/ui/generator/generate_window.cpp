@@ -95,6 +95,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         auto* combo = new QComboBox(cell);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        StorableCharactersOnly(combo->lineEdit());
         SuggestOnly(combo);
         combo->setObjectName(QStringLiteral("CLOTHES_%1").arg(row));
         combo->setAccessibleName(SpokenName(c, row));
@@ -112,6 +113,7 @@ GenerateWindow::GenerateWindow(Shell& shell)
         box->setAccessibleName(SpokenName(c, row));
         box->installEventFilter(this);
         boxes_[c][row] = box;
+        if (c == kNames) StorableCharactersOnly(box);
         cellLayout->addWidget(box);
         connect(box, &QLineEdit::textEdited, this, [this, c, row](const QString& text) {
           const std::string value = L1(text);

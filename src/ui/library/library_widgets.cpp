@@ -1,7 +1,6 @@
 #include "ui/library/library_widgets.h"
 
 #include <QTimer>
-#include <QValidator>
 #include <algorithm>
 
 #include "ui/common/text.h"
@@ -52,31 +51,13 @@ void SyncText(QPlainTextEdit* box, const std::string& text) {
   if (L1(box->toPlainText()) != text) box->setPlainText(Q(text));
 }
 
-namespace {
-
-// The library's files hold a byte for each character: one beyond Latin-1 would be stored
-// as a question mark. Such a character is refused as it is typed or pasted.
-bool Storable(QChar c) { return c.unicode() <= 0xFF; }
-
-class StorableOnly : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    return std::all_of(input.begin(), input.end(), Storable) ? Acceptable : Invalid;
-  }
-};
-
-}  // namespace
-
-void StorableCharactersOnly(QLineEdit* box) { box->setValidator(new StorableOnly(box)); }
-
 void LimitLength(QPlainTextEdit* box, int limit) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
     const QString text = box->toPlainText();
     int at = box->textCursor().position();
     QString kept;
     for (qsizetype i = 0; i < text.size(); ++i) {
-      if (Storable(text[i])) {
+      if (StorableCharacter(text[i])) {
         kept += text[i];
       } else if (i < at) {
         --at;

@@ -23,8 +23,6 @@ void SyncText(QLineEdit* box, const std::string& text);
 void SyncText(QComboBox* box, const std::string& text);
 void SyncText(QPlainTextEdit* box, const std::string& text);
 
-// A box that takes only the characters the game's files can hold.
-void StorableCharactersOnly(QLineEdit* box);
 // A multi-line box that holds at most `limit` characters, as the game stores them, and only
 // characters the files can hold.
 void LimitLength(QPlainTextEdit* box, int limit);
