@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -35,6 +36,13 @@ void GameWindow::Render(const Game& g) {
   for (QWidget* w : children) blockers.push_back(std::make_unique<QSignalBlocker>(w));
   Refresh(g);
   NameInnerParts(children);
+  // Labels show the players' own values (names, clothes, an author's texts), which are never
+  // markup: "<b>Bo</b>" is a name as typed.
+  for (QWidget* w : children) {
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() != Qt::PlainText) {
+      label->setTextFormat(Qt::PlainText);
+    }
+  }
   rendering_ = false;
 }
 

@@ -111,7 +111,8 @@ class LogicGridTest : public QObject {
   Q_OBJECT
  private slots:
   // A typed value is shown as typed wherever a label carries it: "<b>Bo</b>" is a name,
-  // not a bold "Bo", in the logic grid's rows and in the play window's choices and clues.
+  // not a bold "Bo", in the logic grid's rows, the play window's choices and clues and the
+  // printed answer choices.
   void typedMarkupIsShownAsTyped() {
     qm::test::UiWorld w;
     w.shell.Start();
@@ -127,8 +128,10 @@ class LogicGridTest : public QObject {
       qm::session::Generate(g);
     });
     QVERIFY(w.shell.Window(WindowId::LogicGrid)->isVisible());
-    for (WindowId id : {WindowId::LogicGrid, WindowId::Puzzle}) {
+    w.shell.printHook = [](QPrinter&) { return false; };  // the printed sheet shown, not printed
+    for (WindowId id : {WindowId::LogicGrid, WindowId::Puzzle, WindowId::Choices}) {
       if (id == WindowId::Puzzle) w.Find<QAction>(WindowId::LogicGrid, "MnuLogic")->trigger();
+      if (id == WindowId::Choices) w.Find<QAction>(WindowId::Puzzle, "MnuPrta")->trigger();
       QVERIFY(w.shell.Window(id)->isVisible());
       int shown = 0;
       for (QLabel* label : w.shell.Window(id)->findChildren<QLabel*>()) {

@@ -169,10 +169,6 @@ class StorableOnly : public QValidator {
 
 void StorableCharactersOnly(QLineEdit* box) { box->setValidator(new StorableOnly(box)); }
 
-void PlainTextLabels(QWidget* root) {
-  for (QLabel* label : root->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-}
-
 void SuggestOnly(QComboBox* box) {
   // An editable drop-down completes inline by default, so that "Bob" silently becomes the
   // "Bobby" listed first. Matching must also respect letter case: with a case-blind

@@ -36,10 +36,6 @@ QLabel* SizedLabel(QWidget* parent, int pointSize);
 bool StorableCharacter(QChar c);
 void StorableCharactersOnly(QLineEdit* box);
 
-// The players' own values (names, clothes, an authored set's texts) are shown as typed: a
-// name such as "<b>Bo</b>" is not markup. Every label under `root` shows its text as plain text.
-void PlainTextLabels(QWidget* root);
-
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
 // the entries that start with it are offered in a popup until the player picks one.
 void SuggestOnly(QComboBox* box);

@@ -137,7 +137,6 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
     });
   });
   BuildMenus();
-  PlainTextLabels(board_);
   for (QWidget* part : board_->findChildren<QWidget*>()) {
     if (part != grid_) baseFonts_.emplace_back(part, part->font());
   }

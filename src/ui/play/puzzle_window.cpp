@@ -224,7 +224,6 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   connect(cscroll_, &QScrollBar::valueChanged, this,
           [this](int v) { shell_.Run([v](Game& g) { play::ClueScrolled(g, v); }); });
   BuildMenus();
-  PlainTextLabels(this);
 }
 
 void PuzzleWindow::BuildMenus() {
