@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/session/explain_events.h"
+#include "core/session/new_game.h"
 #include "core/session/options.h"
 #include "ui/game_window.h"
 #include "core/play/answer_grid.h"
@@ -420,6 +421,39 @@ class PlayWindowTest : public QObject {
     w.shell.Run([](qm::Game& g) { qm::session::ChoosePuzzleSet(g, 0); });
     Settle();
     QCOMPARE(options->size(), standard);
+  }
+
+  // A long value is written smaller in its cell rather than cut at both ends.
+  void aLongValueFitsItsCell() {
+    qm::test::UiWorld w;
+    w.shell.Start();
+    const QString coat = "A VERY LONG RAINCOAT";
+    w.shell.Run([&coat](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 0);
+      qm::session::OptionsGenerate(g);
+      qm::session::LoadSystemData(g);
+      qm::session::SetField(g, qm::kClothes, 1, coat.toStdString());
+      qm::session::Generate(g);
+    });
+    Settle();
+    int found = 0;
+    for (QLabel* label : w.shell.Window(WindowId::Puzzle)->findChildren<qm::ui::SpotLabel*>()) {
+      if (label->text() != coat) continue;
+      ++found;
+      QFont drawn = label->font();
+      drawn.setBold(true);
+      const QRect room = label->contentsRect();
+      const QRect needs =
+          QFontMetrics(drawn).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, coat);
+      QVERIFY2(needs.width() <= room.width() && needs.height() <= room.height(),
+               qPrintable(QString("%1: %2x%3 needed in %4x%5 at %6 points").arg(label->objectName())
+                              .arg(needs.width()).arg(needs.height()).arg(room.width())
+                              .arg(room.height()).arg(drawn.pointSizeF())));
+      QVERIFY(drawn.pointSizeF() >= 7);  // still easy to read
+    }
+    QCOMPARE(found, 1);
   }
 
   void messageBoxesOpenOverTheStateReachedSoFar() {

@@ -75,6 +75,21 @@ QString CellStyle(int category, bool border, Look look = {}) {
 }
 }  // namespace
 
+void PuzzleWindow::FitValue(QLabel* label) const {
+  // Centred on one line, a long value would lose both ends: it takes two lines, and is
+  // written smaller only where that is not enough. The cell's style writes it bold, clear of
+  // the marker's corner.
+  QFont f = font();
+  f.setBold(true);
+  const QRect room = label->contentsRect();
+  while (f.pointSizeF() > 5) {
+    const QRect needs = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    if (needs.width() <= room.width() && needs.height() <= room.height()) break;
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  }
+  if (f != label->font()) label->setFont(f);
+}
+
 PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "Puzzle") {
   setObjectName(QStringLiteral("Puzzle"));
   auto* layout = Body(kDarkGrey);
@@ -124,6 +139,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
     grid->addWidget(rowCaptions_[c], c + 1, 0);
     for (int i = 0; i < 5; ++i) {
       auto* cell = new SpotLabel(shell, {play::Spot::AnswerCell, c, i}, central);
+      cell->setWordWrap(true);
       cell->setObjectName(QString::fromLatin1(EncodeSpot(cell->spot())));
       cell->setFixedSize(kCellWidth, kCellHeight);
       cell->setStyleSheet(CellStyle(c, true));
@@ -161,6 +177,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
     choices->addWidget(choiceCaptions_[c], c + 1, 0);
     for (int i = 0; i < 5; ++i) {
       auto* box = new SpotLabel(shell, {play::Spot::ChoiceBox, c, i}, central);
+      box->setWordWrap(true);
       box->setObjectName(QString::fromLatin1(EncodeSpot(box->spot())));
       box->setFixedSize(kCellWidth, 26);
       box->setStyleSheet(CellStyle(c, false));
@@ -356,8 +373,10 @@ void PuzzleWindow::Refresh(const Game& g) {
     for (int i = 0; i < 5; ++i) {
       const bool shown = p.categoryShown[c] && p.positionShown[i];
       answers_[c][i]->setText(Q(p.answers[c][i]));
+      FitValue(answers_[c][i]);
       answers_[c][i]->setVisible(shown);
       choices_[c][i]->setText(Q(p.choices[c][i]));
+      FitValue(choices_[c][i]);
       choices_[c][i]->setVisible(shown);
       markers_[c][i]->setChecked(p.markers[c][i]);
       // Named after the category and position, as the puzzle names them.

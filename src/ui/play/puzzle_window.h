@@ -37,6 +37,8 @@ class PuzzleWindow : public GameWindow {
   // A puzzle of another shape gets the window it would open at.
   void FitToPuzzle(const PlayWindowState& p);
   SpotLabel* LabelAt(const PlaySpot& spot) const;
+  // A value written smaller where it is too long for its cell.
+  void FitValue(QLabel* label) const;
   QLabel* clue_;
   QScrollBar* cscroll_;
   std::array<QLabel*, 5> columns_{};
