@@ -181,6 +181,34 @@ TEST(ExplainNextStep, RepeatedUseSolvesSampledPuzzlesOfEveryLevel) {
   }
 }
 
+// A cell that one clue settles alone is explained from that clue: never from two clues, the
+// grid's own rules or the fewest possibilities. A costly clue early in the list once spent the
+// search's whole allowance before a simple later one was tried.
+TEST(ExplainNextStep, ACellOneClueSettlesIsNeverExplainedFromMore) {
+  struct Sample {
+    int level, skip;
+  };
+  for (const Sample& s : {Sample{2, 2}, Sample{6, 6}, Sample{9, 16}, Sample{10, 24}}) {
+    auto d = Deal(s.level, s.skip);
+    Marks marks;
+    bool missed = false;
+    for (int step = 0; step < 200 && !missed; ++step) {
+      const explain::Explanation e = explain::Explain(d->puzzle, {Grid::Logic, marks});
+      if (!e.fact) break;
+      const std::size_t clues = e.step == Step::OneClue ? 0 : d->puzzle.clues.size();
+      for (std::size_t i = 0; i < clues && !missed; ++i) {
+        explain::Puzzle alone = d->puzzle;
+        alone.clues = {d->puzzle.clues[i]};
+        const explain::Explanation single = explain::Explain(alone, {Grid::Logic, marks});
+        missed = single.step == Step::OneClue;
+        EXPECT_FALSE(missed) << "level " << s.level << " step " << step << ": " << e.sentence
+                             << "\nwhile alone: " << single.sentence;
+      }
+      explain::MarkOnGrid(marks, *e.fact, 5);
+    }
+  }
+}
+
 // The explanations say only what the clues say: on a level-9 puzzle played toward its other
 // arrangement (persons 3 and 5 swapped), each fact holds there too, and the player gets there.
 TEST(ExplainNextStep, TheOtherArrangementOfALevel9PuzzleIsNeverContradicted) {

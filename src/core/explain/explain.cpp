@@ -24,8 +24,9 @@ struct Reasoning {
   Facts all;
   unsigned allCategories = 0;
   long spent = 0;     // permutations tried by the clue steps so far
-  long limit = 0;     // what they may try in all
-  bool cut = false;   // some clue step was left untried or unfinished
+  long limit = 0;     // what the step being tried may reach
+  bool cut = false;   // the step being tried was left unfinished
+  bool unfinished = false;  // some clue step was left untried or unfinished
 };
 
 unsigned CategoriesOf(const Facts& facts) {
@@ -284,32 +285,65 @@ Explanation Fewest(const Reasoning& r, const Knowledge& known) {
     if (k > 1) list += k == bestCount ? " or " : ", ";
     list += r.puzzle.values[bestDim][v];
   }
-  std::string sentence = std::string(r.cut ? "No single step from one or two clues was found."
-                                            : "No single step follows from one or two clues.") +
-                         " The fewest possibilities are left for " +
-                         r.puzzle.categoryNames[bestDim - 1] + " at position " +
-                         r.puzzle.values[0][bestQ] + ": ";
+  std::string sentence =
+      std::string(r.unfinished ? "No single step from one or two clues was found."
+                               : "No single step follows from one or two clues.") +
+      " The fewest possibilities are left for " + r.puzzle.categoryNames[bestDim - 1] +
+      " at position " + r.puzzle.values[0][bestQ] + ": ";
   sentence += bestCount == 1 ? "only " + list + " fits all the clues together." : list + ".";
   return {Step::Fewest, sentence, Mark{{0, bestQ, bestDim, std::countr_zero(bits)}, true}, {},
           bestCount};
 }
 
+// Tries the clue groups in their order, each with an even share of what the budget has left
+// for the groups not yet tried, so that a costly clue early in the list cannot spend what a
+// later, simple one needs. Those their share cut short are tried once more, in order, each
+// with a larger share of what is then left.
+std::optional<Explanation> InShares(Reasoning& r, const Knowledge& known,
+                                    const std::vector<std::vector<int>>& groups, Step step,
+                                    long budget) {
+  const long end = r.spent + budget;
+  struct Left {
+    std::size_t group;
+    long share;
+  };
+  std::vector<Left> left;
+  for (std::size_t g = 0; g < groups.size(); ++g) left.push_back({g, 0});
+  for (int round = 0; round < 2 && !left.empty(); ++round) {
+    std::vector<Left> cutShort;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+      const long share = (end - r.spent) / static_cast<long>(left.size() - k);
+      if (share <= left[k].share) {
+        cutShort.push_back(left[k]);
+        continue;
+      }
+      r.limit = r.spent + share;
+      r.cut = false;
+      if (auto e = FromClues(r, known, groups[left[k].group], step)) return e;
+      if (r.cut) cutShort.push_back({left[k].group, share});
+    }
+    left = std::move(cutShort);
+  }
+  if (!left.empty()) r.unfinished = true;
+  return std::nullopt;
+}
+
 }  // namespace
 
 Explanation Explain(const Puzzle& puzzle, const Board& board) {
-  Reasoning r{puzzle, board, {}, 0, 0, kOneClueBudget, false};
+  Reasoning r{puzzle, board, {}, 0, 0, 0, false, false};
   for (const Clue& c : puzzle.clues) r.all.insert(r.all.end(), c.facts.begin(), c.facts.end());
   r.allCategories = CategoriesOf(r.all);
   Knowledge known = Known(puzzle.shape, board.marks);
   const bool closes = known.Close();
   if (auto e = WrongMark(r, known, closes)) return *e;
   const int n = static_cast<int>(puzzle.clues.size());
+  std::vector<std::vector<int>> ones, pairs;
+  for (int i = 0; i < n; ++i) ones.push_back({i});
   for (int i = 0; i < n; ++i)
-    if (auto e = FromClues(r, known, {i}, Step::OneClue)) return *e;
-  r.limit = r.spent + kTwoClueBudget;
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (auto e = FromClues(r, known, {i, j}, Step::TwoClues)) return *e;
+    for (int j = i + 1; j < n; ++j) pairs.push_back({i, j});
+  if (auto e = InShares(r, known, ones, Step::OneClue, kOneClueBudget)) return *e;
+  if (auto e = InShares(r, known, pairs, Step::TwoClues, kTwoClueBudget)) return *e;
   if (auto e = Bookkeeping(r, known)) return *e;
   return Fewest(r, known);
 }
