@@ -188,15 +188,17 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const Facts& fac
         for (int w = 0; w < s.positions; ++w) {
           const Cell cell{a, u, b, w};
           if (!known.Allows(cell) || support.Allows(cell)) continue;
-          if (no && r.spent - noAt > kYesBudget) return no;
-          if (r.spent >= r.limit) {
-            r.cut = true;
+          // Once a No is proven, the Yes it may lead to is looked for a little longer, even
+          // past the step's share: a player gains more from the Yes.
+          const long until = no ? noAt + kYesBudget : r.limit;
+          if (r.spent >= until) {
+            if (!no) r.cut = true;
             return no;
           }
           Knowledge tried = known;
           tried.Set({cell, true});
           const Walk walk = Explore(tried, facts, categories, &support,
-                                    {1, std::min(kStepBudget, r.limit - r.spent)});
+                                    {1, std::min(kStepBudget, until - r.spent)});
           r.spent += walk.tried;
           if (!walk.complete) r.cut = true;
           if (walk.found > 0 || !walk.complete) continue;
