@@ -34,7 +34,6 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
     shell_.Run([id](Game& g) { session::ExportChooseDiskette(g, id == 1); });
   });
   connect(exportButton, &QPushButton::clicked, this, [this] { shell_.Run(session::ExportPuzzle); });
-  connect(filename_, &QLineEdit::returnPressed, this, [this] { shell_.Run(session::ExportPuzzle); });
   resize(360, 210);
 }
 

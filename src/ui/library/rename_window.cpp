@@ -43,7 +43,6 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
     const std::string typed = L1(text);
     shell_.Run([typed](Game& g) { session::RenameSetText(g, typed); });
   });
-  connect(newName_, &QLineEdit::returnPressed, this, [this] { shell_.Run(session::RenamePuzzle); });
   connect(rename, &QPushButton::clicked, this, [this] { shell_.Run(session::RenamePuzzle); });
   connect(cancel, &QPushButton::clicked, this, [this] { shell_.Run(session::RenameCancel); });
   resize(380, 150);

@@ -45,9 +45,6 @@ SavedGameWindow::SavedGameWindow(Shell& shell, WindowId id, const char* captionK
   OnChosen(location_, this, [this](int id) {
     shell_.Run([op = ops_.diskette, id](Game& g) { op(g, id == 1); });
   });
-  if (first) {
-    connect(filename_, &QLineEdit::returnPressed, first, &QPushButton::click);
-  }
   resize(400, 220);
 }
 
