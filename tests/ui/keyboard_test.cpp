@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
+#include <filesystem>
 
 #include "core/session/library_ops.h"
 #include "ui/game_window.h"
@@ -134,6 +137,82 @@ class KeyboardTest : public QObject {
     w.messages.clear();
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(w.messages.size(), size_t(1));
+  }
+
+  // Escape closes a side window as its close box does, and keeps what was typed in it; the
+  // window it was opened over goes on.
+  void escapeClosesASideWindowAndKeepsItsText_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("save") << int(WindowId::SaveGame) << "filename";
+    QTest::newRow("restore") << int(WindowId::RestoreGame) << "filename";
+    QTest::newRow("export") << int(WindowId::ExportPuzzle) << "filename";
+    QTest::newRow("rename") << int(WindowId::RenamePuzzle) << "NewName";
+    QTest::newRow("hall of fame") << int(WindowId::HallofFame) << "";
+    QTest::newRow("statistics") << int(WindowId::Statistics) << "";
+    QTest::newRow("player options") << int(WindowId::PlayerOptions) << "";
+    QTest::newRow("import") << int(WindowId::ImportPuzzle) << "";
+    QTest::newRow("help") << int(WindowId::Help) << "";
+  }
+  void escapeClosesASideWindowAndKeepsItsText() {
+    QFETCH(int, window);
+    QFETCH(QString, box);
+    const auto id = static_cast<WindowId>(window);
+    Options w;
+    w.shell.Run([id](qm::Game& g) { qm::ShowWindow(g, id); });
+    QWidget* side = w.shell.Window(id);
+    QVERIFY(QTest::qWaitForWindowActive(side));
+    QLineEdit* edit = box.isEmpty() ? nullptr : w.Find<QLineEdit>(id, box);
+    if (edit) {
+      edit->setFocus(Qt::TabFocusReason);
+      edit->selectAll();
+      QTest::keyClicks(edit, "kept");
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : side,
+                    Qt::Key_Escape);
+    QVERIFY(!side->isVisible());
+    QVERIFY(w.window()->isVisible());
+    QVERIFY(w.messages.empty());
+    if (edit) {
+      w.shell.Run([id](qm::Game& g) { qm::ShowWindow(g, id); });
+      QCOMPARE(edit->text(), QString("kept"));
+    }
+  }
+
+  // The hall of fame shown after a game is read and left: the focus starts on CLOSE, and
+  // Return closes it.
+  void theHallOfFameClosesOnReturn() {
+    Options w;
+    w.Find<QAction>(WindowId::NewPuzzle, "MnuFame")->trigger();
+    QWidget* fame = w.shell.Window(WindowId::HallofFame);
+    QVERIFY(QTest::qWaitForWindowActive(fame));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("CLOSE"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!fame->isVisible());
+  }
+
+  // Return in the import window's folder tree opens the folder the arrows went to, and
+  // imports nothing.
+  void returnInTheFolderTreeOpensTheFolder() {
+    Options w;
+    const auto inner = w.folder.path() / "inner";
+    std::filesystem::create_directories(inner);
+    qm::test::CopyFixture("Garden Party.puz", inner);
+    w.shell.Run(qm::session::ShowImport);
+    QWidget* import = w.shell.Window(WindowId::ImportPuzzle);
+    QVERIFY(QTest::qWaitForWindowActive(import));
+    auto* tree = w.Find<QTreeView>(WindowId::ImportPuzzle, "Dir1");
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    const QModelIndex at = model->index(QString::fromStdString(inner.string()));
+    QVERIFY(at.isValid());
+    tree->setFocus(Qt::TabFocusReason);
+    tree->setCurrentIndex(at);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(w.game().importWin.folder, inner.string());
+    QCOMPARE(w.game().importWin.files.size(), size_t(1));
+    QVERIFY(import->isVisible());
+    QVERIFY(w.game().SetNames.empty());  // nothing imported
+    QVERIFY(w.messages.empty());
   }
 };
 

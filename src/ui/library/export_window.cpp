@@ -24,6 +24,7 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
   location_ = top.location;
   auto* exportButton = captions_.Bind(new QPushButton(central), "Export");
   exportButton->setDefault(true);
+  CloseByEscape();
   layout->addWidget(exportButton, 0, Qt::AlignHCenter);
 
   connect(filename_, &QLineEdit::textEdited, this, [this](const QString& text) {

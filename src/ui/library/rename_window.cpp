@@ -34,6 +34,7 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
   auto* rename = captions_.Bind(new QPushButton(central), "Rename");
   auto* cancel = captions_.Bind(new QPushButton(central), "Cancel");
   rename->setDefault(true);
+  CloseByEscape();
   buttons->addStretch();
   buttons->addWidget(rename);
   buttons->addWidget(cancel);

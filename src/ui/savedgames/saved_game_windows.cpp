@@ -37,6 +37,7 @@ SavedGameWindow::SavedGameWindow(Shell& shell, WindowId id, const char* captionK
   row->addStretch();
   layout->addLayout(row);
   if (first) first->setDefault(true);
+  CloseByEscape();
 
   connect(filename_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const std::string typed = L1(text);
