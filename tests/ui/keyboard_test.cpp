@@ -26,7 +26,7 @@ struct Options : qm::test::UiWorld {
     Find<QComboBox>(WindowId::EnterPlayer, "Player")->setEditText("Omar");
     QTest::mouseClick(Find<QPushButton>(WindowId::EnterPlayer, "OK"), Qt::LeftButton);
     window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(window())) qWarning("the options window did not become active");
+    if (!QTest::qWaitForWindowActive(window())) qWarning("the options window is not active");
   }
   qm::ui::GameWindow* window() { return shell.Window(WindowId::NewPuzzle); }
 };
