@@ -214,6 +214,20 @@ class KeyboardTest : public QObject {
     QVERIFY(w.game().SetNames.empty());  // nothing imported
     QVERIFY(w.messages.empty());
   }
+
+  // A puzzle dealt on the logic grid leaves the keys with the grid, not with the clues shown
+  // beside it: the first key the player presses marks a cell.
+  void theLogicGridTakesTheKeysWhenDealt() {
+    qm::test::UiWorld w;
+    w.DealOnTheLogicGrid();
+    QWidget* grid = w.shell.Window(WindowId::LogicGrid);
+    QVERIFY(w.shell.Window(WindowId::CluesWin)->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(grid));
+    QTest::qWait(50);  // any later activation has arrived
+    QCOMPARE(QApplication::activeWindow(), grid);
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_Y);
+    QCOMPARE(w.game().logic.clickNo, 2);
+  }
 };
 
 QTEST_MAIN(KeyboardTest)
