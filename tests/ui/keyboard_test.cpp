@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/session/library_ops.h"
+#include "core/session/play_events.h"
 #include "ui/game_window.h"
 #include "ui_world.h"
 
@@ -227,6 +228,24 @@ class KeyboardTest : public QObject {
     QCOMPARE(QApplication::activeWindow(), grid);
     QTest::keyClick(QApplication::activeWindow(), Qt::Key_Y);
     QCOMPARE(w.game().logic.clickNo, 2);
+  }
+
+  // "None" brings up the emptied data entry window with the cursor in the first name box,
+  // where typing the five people starts.
+  void dataEntryStartsAtTheFirstName() {
+    Options w;
+    w.shell.Run([](qm::Game& g) { qm::session::OptionsDataClick(g, 1); });
+    w.Find(WindowId::NewPuzzle, "GenPuzBtn")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // a game from the built-in data
+    w.shell.Run(qm::session::NewGameFromPuzzle);
+    w.shell.Run([](qm::Game& g) { qm::session::OptionsDataClick(g, 0); });
+    w.Find(WindowId::NewPuzzle, "Level")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QWidget* entry = w.shell.Window(WindowId::GenerateForm);
+    QVERIFY(QTest::qWaitForWindowActive(entry));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("names_0"));
+    QTest::keyClicks(QApplication::focusWidget(), "ZED");
+    QCOMPARE(w.game().entry.fields[qm::kNames][0], std::string("ZED"));
   }
 };
 
