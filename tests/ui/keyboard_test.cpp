@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -246,6 +248,50 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("names_0"));
     QTest::keyClicks(QApplication::focusWidget(), "ZED");
     QCOMPARE(w.game().entry.fields[qm::kNames][0], std::string("ZED"));
+  }
+
+  // Within a menu bar, and within each menu, two entries with the same access key only
+  // highlight one another: the letter no longer opens or runs anything. The captions the
+  // game's text tables give as they are keep theirs.
+  void accessKeysDoNotClash() {
+    const QStringList given{
+        "NewPuzzle &File: &Restore Game / &Rename a Puzzle",
+        "NewPuzzle &File: &Change Player / &Create Puzzles",
+        "GenerateForm &File: &Clear Data / &Change Player",
+        "GenerateForm &Level: &1 / &10",
+        "Puzzle &Print: &Print Clues / &Print Answer Choices",
+        "Puzzle &Print: &Print Answer Choices / &Print Answer Grid",
+        "Puzzle &Score: &Score / &Statistics"};
+    qm::test::UiWorld w;
+    w.DealOnTheLogicGrid();
+    QStringList clashes;
+    auto key = [](const QString& caption) {
+      const int at = caption.indexOf(QLatin1Char('&'));
+      return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    };
+    auto scan = [&](const QString& where, const QList<QAction*>& actions) {
+      QHash<QChar, QString> seen;
+      for (QAction* a : actions) {
+        const QChar k = key(a->text());
+        if (k.isNull()) continue;
+        const QString was = seen.value(k);
+        const QString clash = where + ": " + was + " / " + a->text();
+        if (!was.isEmpty() && !given.contains(clash)) clashes << clash;
+        seen.insert(k, a->text());
+      }
+    };
+    for (int i = 0; i < static_cast<int>(WindowId::kCount); ++i) {
+      qm::ui::GameWindow* window = w.shell.Window(static_cast<WindowId>(i));
+      if (!window) continue;
+      window->Render(w.game());
+      QMenuBar* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!bar) continue;
+      scan(window->objectName(), bar->actions());
+      for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        scan(window->objectName() + " " + menu->title(), menu->actions());
+      }
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
   }
 };
 
