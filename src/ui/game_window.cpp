@@ -1,14 +1,14 @@
 #include "ui/game_window.h"
 
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
