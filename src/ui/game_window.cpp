@@ -1,10 +1,14 @@
 #include "ui/game_window.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -35,6 +39,7 @@ void GameWindow::Render(const Game& g) {
   blockers.reserve(children.size());
   for (QWidget* w : children) blockers.push_back(std::make_unique<QSignalBlocker>(w));
   Refresh(g);
+  TabToChosenOptions();
   NameInnerParts(children);
   // Labels show the players' own values (names, clothes, an author's texts), which are never
   // markup: "<b>Bo</b>" is a name as typed.
@@ -156,6 +161,42 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   Connect(howTo, session::ShowHelp);
   Connect(tutor, session::ShowTutorial);
   Connect(aboutBox, session::ShowAbout);
+}
+
+void GameWindow::TabToChosenOptions() {
+  // Tab enters a group of option buttons at its chosen one. Qt settles that only when one of
+  // the buttons takes the focus, so a choice the game made (a player's preference, say) would
+  // leave Tab landing on the first button.
+  for (QButtonGroup* group : findChildren<QButtonGroup*>()) {
+    const QAbstractButton* chosen = group->checkedButton();
+    const bool onlyChosen = chosen && chosen->isEnabled();
+    for (QAbstractButton* b : group->buttons()) {
+      const bool tab = !onlyChosen || b == chosen;
+      const int policy = tab ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus;
+      b->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+    }
+  }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* target = focused && focused->window() == this ? focused : nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+      if (!target && b->isDefault() && b->isVisible()) target = b;
+    }
+    if (target) {
+      if (target->isEnabled()) target->click();
+      return;
+    }
+  }
+  if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && closeByEscape_) {
+    OnClose();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); }

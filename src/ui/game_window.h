@@ -79,6 +79,11 @@ class GameWindow : public QMainWindow {
 
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Return that no control took presses the focused push button, else the window's default
+  // one, as in a dialog; Escape closes the window where it closes by Escape.
+  void keyPressEvent(QKeyEvent* event) override;
+  // A side window that Escape closes as its close button would.
+  void CloseByEscape() { closeByEscape_ = true; }
 
   Shell& shell_;
   Captions captions_;
@@ -89,9 +94,11 @@ class GameWindow : public QMainWindow {
   QLabel* codeLabel_ = nullptr;
   QAction* copyCode_ = nullptr;
   bool rendering_ = false;
+  bool closeByEscape_ = false;
   QScrollArea* scroll_ = nullptr;
 
   void ScrollWhenTooBig(const QSize& room);
+  void TabToChosenOptions();
 };
 
 }  // namespace qm::ui

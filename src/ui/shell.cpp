@@ -115,14 +115,17 @@ void Shell::Refresh() {
     const bool pending = std::find(shows.begin(), shows.end(), w->id()) != shows.end();
     if (w->isVisible() || pending) w->Render(game_);
   }
+  // The last window shown takes the keys, unless it only stands beside another one.
+  GameWindow* keys = nullptr;
   for (WindowId id : shows) {
     GameWindow* w = Window(id);
     if (!w || !game_.visible[static_cast<int>(id)]) continue;
     w->KeepOnScreen();
     w->show();
     w->raise();
-    w->activateWindow();
+    if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
   }
+  if (keys) keys->activateWindow();
   if (game_.timerEnabled) {
     // A little after the second turns, so the tick finds it turned.
     const int due = static_cast<int>(play::SecondsToNextSecond(game_) * 1000) + 5;

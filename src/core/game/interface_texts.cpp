@@ -193,7 +193,7 @@ const TextPairs kDesign = {
     {"Puzzle.MnuHint", "Hin&t"},
     {"Puzzle.MnuExplain", "&Explain Next Step"},
     {"Puzzle.MnuIntro", "&Intro"},
-    {"Puzzle.MnuAllClues", "&All Clues"},
+    {"Puzzle.MnuAllClues", "A&ll Clues"},  // "&About" has the A
     {"Puzzle.AllClues", "All Clues"},
     {"Puzzle.MnuKeys", "&Keyboard"},
     {"Puzzle.MnuCurLeft", "Cursor left"},

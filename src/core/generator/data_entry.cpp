@@ -312,6 +312,8 @@ void ClearData(Game& g) {
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 5; ++r) SetField(g, c, r, std::string());
   CheckComplete(g);
+  // Each number box emptied took the focus in turn; the player starts again at the top.
+  RequestFocus(g, kNames, 0);
 }
 
 void SyncScrollBars(Game& g, int row) {

@@ -36,6 +36,7 @@ HelpWindow::HelpWindow(Shell& shell) : GameWindow(shell, WindowId::Help, "Help")
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  CloseByEscape();
   resize(720, 640);
 }
 

@@ -106,6 +106,7 @@ EnterCluesWindow::EnterCluesWindow(Shell& shell) : GameWindow(shell, WindowId::E
   connect(logic, &QPushButton::clicked, this, [this] { shell_.Run(session::CluesEnterLogic); });
   connect(save, &QPushButton::clicked, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   connect(exit, &QPushButton::clicked, this, [this] { shell_.Run(session::CluesExit); });
+  CloseByEscape();
   resize(480, 280);
 }
 
@@ -137,6 +138,7 @@ EnterIntroWindow::EnterIntroWindow(Shell& shell) : GameWindow(shell, WindowId::E
   });
   connect(save, &QPushButton::clicked, this, [this] { shell_.Run([](Game& g) { session::EditorSave(g); }); });
   connect(close, &QPushButton::clicked, this, [this] { shell_.Run(session::IntroClose); });
+  CloseByEscape();
   resize(520, 360);
 }
 
@@ -203,6 +205,7 @@ EnterLogicWindow::EnterLogicWindow(Shell& shell) : GameWindow(shell, WindowId::E
   connect(scroll_, &QScrollBar::sliderPressed, this, [this] { shell_.Run(session::LogicNumberKey); });
   connect(save, &QPushButton::clicked, this, [this] { shell_.Run([](Game& g) { session::LogicSave(g); }); });
   connect(exit, &QPushButton::clicked, this, [this] { shell_.Run(session::LogicExit); });
+  CloseByEscape();
   resize(700, 360);
 }
 

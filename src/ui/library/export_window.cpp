@@ -24,6 +24,7 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
   location_ = top.location;
   auto* exportButton = captions_.Bind(new QPushButton(central), "Export");
   exportButton->setDefault(true);
+  CloseByEscape();
   layout->addWidget(exportButton, 0, Qt::AlignHCenter);
 
   connect(filename_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -34,7 +35,6 @@ ExportWindow::ExportWindow(Shell& shell) : GameWindow(shell, WindowId::ExportPuz
     shell_.Run([id](Game& g) { session::ExportChooseDiskette(g, id == 1); });
   });
   connect(exportButton, &QPushButton::clicked, this, [this] { shell_.Run(session::ExportPuzzle); });
-  connect(filename_, &QLineEdit::returnPressed, this, [this] { shell_.Run(session::ExportPuzzle); });
   resize(360, 210);
 }
 

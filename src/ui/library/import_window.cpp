@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -54,6 +55,7 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
   layout->addWidget(folderPath_);
   auto* import = captions_.Bind(new QPushButton(central), "Import");
   import->setDefault(true);
+  CloseByEscape();
   layout->addWidget(import, 0, Qt::AlignHCenter);
 
   FillPlaces();
@@ -66,6 +68,7 @@ ImportWindow::ImportWindow(Shell& shell) : GameWindow(shell, WindowId::ImportPuz
   connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
   connect(folders_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followShown_ = false; });
   folders_->viewport()->installEventFilter(this);
+  folders_->installEventFilter(this);
   connect(drives_, &QListWidget::currentRowChanged, this, &ImportWindow::ChoosePlace);
   connect(folders_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     const std::string folder = model_->filePath(index).toStdString();
@@ -138,6 +141,17 @@ void ImportWindow::KeepShownInView() {
 
 bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == folders_->viewport() && event->type() == QEvent::MouseButtonPress) followShown_ = false;
+  // Return in the folder tree opens the folder the keys went to, as a click does; it is not
+  // the window's Return, which would import whatever file the list still shows.
+  if (watched == folders_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QModelIndex here = folders_->currentIndex();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && here.isValid()) {
+      const std::string folder = model_->filePath(here).toStdString();
+      shell_.Run([folder](Game& g) { session::ImportFolder(g, folder); });
+      return true;
+    }
+  }
   return GameWindow::eventFilter(watched, event);
 }
 

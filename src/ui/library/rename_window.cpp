@@ -34,6 +34,7 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
   auto* rename = captions_.Bind(new QPushButton(central), "Rename");
   auto* cancel = captions_.Bind(new QPushButton(central), "Cancel");
   rename->setDefault(true);
+  CloseByEscape();
   buttons->addStretch();
   buttons->addWidget(rename);
   buttons->addWidget(cancel);
@@ -43,7 +44,6 @@ RenameWindow::RenameWindow(Shell& shell) : GameWindow(shell, WindowId::RenamePuz
     const std::string typed = L1(text);
     shell_.Run([typed](Game& g) { session::RenameSetText(g, typed); });
   });
-  connect(newName_, &QLineEdit::returnPressed, this, [this] { shell_.Run(session::RenamePuzzle); });
   connect(rename, &QPushButton::clicked, this, [this] { shell_.Run(session::RenamePuzzle); });
   connect(cancel, &QPushButton::clicked, this, [this] { shell_.Run(session::RenameCancel); });
   resize(380, 150);

@@ -49,6 +49,7 @@ QColor ValArrayWindow::CellColour(ValMark mark, bool yellow) {
 }
 
 ValArrayWindow::ValArrayWindow(Shell& shell) : GameWindow(shell, WindowId::ValArray, "ValArray") {
+  CloseByEscape();
   setObjectName(QStringLiteral("ValArray"));
   auto* layout = Body(Qt::white);
   layout->setContentsMargins(0, 0, 0, 0);

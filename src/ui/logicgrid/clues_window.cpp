@@ -22,6 +22,8 @@ constexpr int kNarrowest = 160;
 
 CluesWindow::CluesWindow(Shell& shell) : GameWindow(shell, WindowId::CluesWin, "CluesWin") {
   setObjectName(QStringLiteral("CluesWin"));
+  // Shown beside the logic grid, it leaves the keys with the grid: the arrows and Y/N there.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = Body(kDarkGrey);
   // The box keeps 200 twips to each side and 120 above and below.
   const double perTwip = logicalDpiX() / 1440.0;

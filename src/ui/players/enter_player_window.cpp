@@ -52,8 +52,6 @@ EnterPlayerWindow::EnterPlayerWindow(Shell& shell)
     // The core sees which characters did not fit, to refuse the name rather than merge it.
     shell_.game().enterPlayer.box = L1(text, players::kUnfitCharacter);
   });
-  connect(player_->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { shell_.Run([](Game& g) { session::EnterPlayerOk(g); }); });
   connect(ok, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { session::EnterPlayerOk(g); }); });
   connect(options, &QPushButton::clicked, this,

@@ -51,6 +51,11 @@ HallOfFameWindow::HallOfFameWindow(Shell& shell)
   buttons->addWidget(close);
   layout->addLayout(buttons);
 
+  // The list is read and left: the focus starts on CLOSE, which Return presses.
+  close->setDefault(true);
+  close->setFocus();
+  CloseByEscape();
+
   connect(view_, &QPushButton::clicked, this,
           [this] { shell_.Run([](Game& g) { session::ToggleHallOfFameView(g); }); });
   connect(close, &QPushButton::clicked, this,

@@ -51,6 +51,7 @@ PlayerOptionsWindow::PlayerOptionsWindow(Shell& shell)
   levelRow->addStretch();
   auto* ok = captions_.Bind(new QPushButton(central), "OK");
   ok->setDefault(true);
+  CloseByEscape();
   levelRow->addWidget(ok);
   layout->addLayout(levelRow);
 

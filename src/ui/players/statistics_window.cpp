@@ -87,6 +87,8 @@ StatisticsWindow::StatisticsWindow(Shell& shell)
   auto* close = captions_.Bind(new QPushButton(central), "CLOSE");
   buttons->addWidget(close);
   layout->addLayout(buttons);
+  close->setDefault(true);
+  CloseByEscape();
   connect(close, &QPushButton::clicked, this, [this] { OnClose(); });
   resize(sizeHint());
 }

@@ -62,6 +62,7 @@ SheetWindow::SheetWindow(Shell& shell, WindowId id, const std::string& captionKe
   addAction(print);
   page_->addAction(print);
   page_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  CloseByEscape();
   connect(print, &QAction::triggered, this, [this] {
     const WindowId sheet = this->id();
     shell_.Run([sheet](Game& g) { session::PrintSheet(g, sheet); });

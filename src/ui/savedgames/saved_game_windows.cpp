@@ -37,6 +37,7 @@ SavedGameWindow::SavedGameWindow(Shell& shell, WindowId id, const char* captionK
   row->addStretch();
   layout->addLayout(row);
   if (first) first->setDefault(true);
+  CloseByEscape();
 
   connect(filename_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const std::string typed = L1(text);
@@ -45,9 +46,6 @@ SavedGameWindow::SavedGameWindow(Shell& shell, WindowId id, const char* captionK
   OnChosen(location_, this, [this](int id) {
     shell_.Run([op = ops_.diskette, id](Game& g) { op(g, id == 1); });
   });
-  if (first) {
-    connect(filename_, &QLineEdit::returnPressed, first, &QPushButton::click);
-  }
   resize(400, 220);
 }
 
