@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/play/answer_grid.h"
+#include "core/session/help_events.h"
 #include "ui/game_window.h"
 #include "ui/play/spot_label.h"
 #include "ui_world.h"
@@ -428,6 +429,47 @@ class WidgetFaultsTest : public QObject {
         QVERIFY(stats->centralWidget()->rect().contains(label->geometry()));
       }
     }
+  }
+
+  // About shows every line of its credits and contact whole, an address never broken in
+  // two, in the desktop's usual font and in a large one.
+  void aboutReadsWholeInAnyFont_data() {
+    QTest::addColumn<double>("points");
+    QTest::newRow("usual") << 0.0;
+    QTest::newRow("large") << 14.0;
+    QTest::newRow("larger") << 18.0;
+  }
+  void aboutReadsWholeInAnyFont() {
+    QFETCH(double, points);
+    const QFont usual = QApplication::font();
+    QFont font = usual;
+    if (points > 0) font.setPointSizeF(points);
+    QApplication::setFont(font);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.shell.Run(qm::session::ShowAbout);
+    qm::ui::GameWindow* about = w.shell.Window(WindowId::About);
+    const bool exposed = QTest::qWaitForWindowExposed(about);
+    Settle();
+    QStringList cut;
+    for (const char* name : {"Credits", "ContactLines"}) {
+      auto* label = about->findChild<QLabel*>(name);
+      const int height = label->heightForWidth(label->contentsRect().width());
+      if (height > label->contentsRect().height()) {
+        cut << QString("%1 has %2 of the %3 pixels its lines take").arg(name)
+                   .arg(label->contentsRect().height()).arg(height);
+      }
+    }
+    auto* contact = about->findChild<QLabel*>("ContactLines");
+    const int longest =
+        contact->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, contact->text()).width();
+    if (longest > contact->contentsRect().width()) {
+      cut << QString("a contact line of %1 pixels wraps at %2").arg(longest)
+                 .arg(contact->contentsRect().width());
+    }
+    QApplication::setFont(usual);
+    QVERIFY(exposed);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
   }
 };
 
