@@ -51,6 +51,18 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// The desktop's font at `points` (its usual size at 0) while it lives, as a player who
+// chose large text has it.
+struct DesktopFont {
+  QFont usual = QApplication::font();
+  explicit DesktopFont(double points) {
+    QFont font = usual;
+    if (points > 0) font.setPointSizeF(points);
+    QApplication::setFont(font);
+  }
+  ~DesktopFont() { QApplication::setFont(usual); }
+};
+
 // Signed in and at the data entry window, every field empty.
 struct AtDataEntry : qm::test::UiWorld {
   AtDataEntry() {
@@ -441,15 +453,12 @@ class WidgetFaultsTest : public QObject {
   }
   void aboutReadsWholeInAnyFont() {
     QFETCH(double, points);
-    const QFont usual = QApplication::font();
-    QFont font = usual;
-    if (points > 0) font.setPointSizeF(points);
-    QApplication::setFont(font);
+    DesktopFont font(points);
     qm::test::UiWorld w;
     w.shell.Start();
     w.shell.Run(qm::session::ShowAbout);
     qm::ui::GameWindow* about = w.shell.Window(WindowId::About);
-    const bool exposed = QTest::qWaitForWindowExposed(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
     Settle();
     QStringList cut;
     for (const char* name : {"Credits", "ContactLines"}) {
@@ -467,9 +476,27 @@ class WidgetFaultsTest : public QObject {
       cut << QString("a contact line of %1 pixels wraps at %2").arg(longest)
                  .arg(contact->contentsRect().width());
     }
-    QApplication::setFont(usual);
-    QVERIFY(exposed);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  }
+
+  // Each clothes box of the data entry window shows any suggestion whole, in a large font.
+  void clothesBoxesHoldTheirSuggestionsInALargeFont() {
+    DesktopFont font(18);
+    AtDataEntry w;
+    auto* form = w.shell.Window(WindowId::GenerateForm);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    Settle();
+    for (int row = 0; row < 5; ++row) {
+      auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, QString("CLOTHES_%1").arg(row));
+      QLineEdit* box = clothes->lineEdit();
+      const int room = box->contentsRect().width() - 4;  // the box's own margins
+      for (int i = 0; i < clothes->count(); ++i) {
+        const int needs = box->fontMetrics().horizontalAdvance(clothes->itemText(i));
+        QVERIFY2(needs <= room, qPrintable(QString("%1 needs %2 pixels, %3 has %4")
+                                               .arg(clothes->itemText(i)).arg(needs)
+                                               .arg(clothes->objectName()).arg(room)));
+      }
+    }
   }
 };
 
