@@ -263,6 +263,17 @@ void GameWindow::ScrollWhenTooBig(const QSize& room) {
   resize((was + bars).boundedTo(room));
 }
 
+bool GameWindow::focusNextPrevChild(bool next) {
+  const bool moved = QMainWindow::focusNextPrevChild(next);
+  // The scroll area brings a control into sight when Tab moves to it; the only control of a
+  // window keeps the focus, and must be brought there as well.
+  QWidget* focus = focusWidget();
+  if (scroll_ && focus && scroll_->widget()->isAncestorOf(focus)) {
+    scroll_->ensureWidgetVisible(focus);
+  }
+  return moved;
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
   if (shell_.quitting()) {
     event->accept();

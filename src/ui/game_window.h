@@ -77,6 +77,7 @@ class GameWindow : public QMainWindow {
   void AddHelpMenu(const std::string& menu, const std::string& how, const std::string& about,
                    std::initializer_list<QAction*> extras = {});
 
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Return that no control took presses the focused push button, else the window's default

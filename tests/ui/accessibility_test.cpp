@@ -27,6 +27,7 @@
 #include "core/session/options.h"
 #include "core/session/players.h"
 #include "core/session/saved_games.h"
+#include "core/session/scores.h"
 #include "ui/common/contrast.h"
 #include "ui/game_window.h"
 #include "ui/logicgrid/logic_grid_window.h"
@@ -252,9 +253,12 @@ class AccessibilityTest : public QObject {
                        .arg(window->height());
       }
       auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+      // A printed form's page is fixed: its least size is its own, not a hint.
+      const QSize least = scroll ? scroll->widget()->minimumSizeHint().expandedTo(
+                                       scroll->widget()->minimumSize())
+                                 : QSize();
       if (scroll && scroll->horizontalScrollBar()->isVisible() &&
-          scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->width() <
-              area.width() - 16) {
+          least.width() + scroll->verticalScrollBar()->width() < area.width() - 16) {
         sideways << window->objectName();
       }
       if (scroll) unseen << ControlsTabLeavesOutOfSight(window, scroll);
@@ -291,6 +295,31 @@ class AccessibilityTest : public QObject {
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
     QCOMPARE(scroll->verticalScrollBar()->maximum(),
              scroll->widget()->height() - scroll->viewport()->height());
+  }
+
+  // Viewing every level, the hall of fame grows by their rows and stays on the screen: rows
+  // the screen cannot hold scroll, and both its buttons are in sight or brought there by Tab.
+  void hallOfFameStaysOnTheScreenInEitherView() {
+    Dealt w;
+    w.shell.Run(qm::session::ShowHallOfFame);
+    qm::ui::GameWindow* fame = w.shell.Window(WindowId::HallofFame);
+    QVERIFY(QTest::qWaitForWindowExposed(fame));
+    for (const char* view : {"every level", "the first five"}) {
+      w.Find<QPushButton>(WindowId::HallofFame, "VIEW")->click();
+      QCoreApplication::processEvents();
+      const QRect area = fame->screen()->availableGeometry();
+      QVERIFY2(area.contains(fame->frameGeometry()),
+               qPrintable(QStringLiteral("%1: %2x%3 at %4,%5 on %6x%7").arg(view)
+                              .arg(fame->width()).arg(fame->height()).arg(fame->x())
+                              .arg(fame->y()).arg(area.width()).arg(area.height())));
+      auto* scroll = fame->findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+      for (QPushButton* button : fame->findChildren<QPushButton*>()) {
+        if (scroll) scroll->ensureWidgetVisible(button);
+        const QRect shown(button->mapTo(fame, QPoint()), button->size());
+        QVERIFY2(fame->rect().contains(shown), qPrintable(button->text()));
+      }
+    }
+    QVERIFY(w.game().fame.allLevels == false);
   }
 
   // The designed colours stay the default; High contrast, kept in the game's settings file,

@@ -2,6 +2,11 @@
 // one page, the sheet at its own size in the middle of the paper, its texts on it. The PDF
 // is read back with the poppler tools (pdfinfo, pdftotext, pdftoppm).
 #include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -286,6 +291,30 @@ class PrintTest : public QObject {
     if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(proposed, QStringList({homePath + "/Quillmere - Answer Grid.pdf",
                                     homePath + "/Documents/Quillmere - Answer Grid.pdf"}));
+  }
+
+  // The print preview opens with its whole toolbar in sight, Print at its end included, on
+  // a small screen (this test's screen is 800 by 600) where two thirds of it would not hold
+  // the toolbar.
+  void thePreviewShowsItsPrintButtonOnASmallScreen() {
+    Printing w;
+    QStringList hidden;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!preview) return;
+      seen = true;
+      QCoreApplication::processEvents();
+      const QRect screen = preview->screen()->availableGeometry();
+      if (!screen.contains(preview->frameGeometry())) hidden << "the window's edge";
+      for (QToolButton* more : preview->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+        if (more->isVisible()) hidden << QString("the toolbar's end behind \u00bb");
+      }
+      preview->reject();
+    });
+    w.Choose(WindowId::Puzzle, "mnuprtc");
+    QVERIFY(seen);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
   }
 
   void aSheetClosesAloneAndPrintsAgainFromItsOwnWindow() {

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/play/answer_grid.h"
+#include "core/session/help_events.h"
 #include "ui/game_window.h"
 #include "ui/play/spot_label.h"
 #include "ui_world.h"
@@ -49,6 +50,18 @@ void GenerateWith(qm::test::UiWorld& w, int data) {
 void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
+
+// The desktop's font at `points` (its usual size at 0) while it lives, as a player who
+// chose large text has it.
+struct DesktopFont {
+  QFont usual = QApplication::font();
+  explicit DesktopFont(double points) {
+    QFont font = usual;
+    if (points > 0) font.setPointSizeF(points);
+    QApplication::setFont(font);
+  }
+  ~DesktopFont() { QApplication::setFont(usual); }
+};
 
 // Signed in and at the data entry window, every field empty.
 struct AtDataEntry : qm::test::UiWorld {
@@ -426,6 +439,62 @@ class WidgetFaultsTest : public QObject {
                                 .arg(label->contentsRect().height())));
         QCOMPARE(label->parentWidget(), stats->centralWidget());
         QVERIFY(stats->centralWidget()->rect().contains(label->geometry()));
+      }
+    }
+  }
+
+  // About shows every line of its credits and contact whole, an address never broken in
+  // two, in the desktop's usual font and in a large one.
+  void aboutReadsWholeInAnyFont_data() {
+    QTest::addColumn<double>("points");
+    QTest::newRow("usual") << 0.0;
+    QTest::newRow("large") << 14.0;
+    QTest::newRow("larger") << 18.0;
+  }
+  void aboutReadsWholeInAnyFont() {
+    QFETCH(double, points);
+    DesktopFont font(points);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    w.shell.Run(qm::session::ShowAbout);
+    qm::ui::GameWindow* about = w.shell.Window(WindowId::About);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    Settle();
+    QStringList cut;
+    for (const char* name : {"Credits", "ContactLines"}) {
+      auto* label = about->findChild<QLabel*>(name);
+      const int height = label->heightForWidth(label->contentsRect().width());
+      if (height > label->contentsRect().height()) {
+        cut << QString("%1 has %2 of the %3 pixels its lines take").arg(name)
+                   .arg(label->contentsRect().height()).arg(height);
+      }
+    }
+    auto* contact = about->findChild<QLabel*>("ContactLines");
+    const int longest =
+        contact->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, contact->text()).width();
+    if (longest > contact->contentsRect().width()) {
+      cut << QString("a contact line of %1 pixels wraps at %2").arg(longest)
+                 .arg(contact->contentsRect().width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+  }
+
+  // Each clothes box of the data entry window shows any suggestion whole, in a large font.
+  void clothesBoxesHoldTheirSuggestionsInALargeFont() {
+    DesktopFont font(18);
+    AtDataEntry w;
+    auto* form = w.shell.Window(WindowId::GenerateForm);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    Settle();
+    for (int row = 0; row < 5; ++row) {
+      auto* clothes = w.Find<QComboBox>(WindowId::GenerateForm, QString("CLOTHES_%1").arg(row));
+      QLineEdit* box = clothes->lineEdit();
+      const int room = box->contentsRect().width() - 4;  // the box's own margins
+      for (int i = 0; i < clothes->count(); ++i) {
+        const int needs = box->fontMetrics().horizontalAdvance(clothes->itemText(i));
+        QVERIFY2(needs <= room, qPrintable(QString("%1 needs %2 pixels, %3 has %4")
+                                               .arg(clothes->itemText(i)).arg(needs)
+                                               .arg(clothes->objectName()).arg(room)));
       }
     }
   }

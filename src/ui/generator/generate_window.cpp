@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
@@ -34,6 +35,8 @@ QString SpokenName(int category, int row) {
   return QStringLiteral("Person %1, %2").arg(row + 1).arg(QLatin1String(kSpokenCategories[category]));
 }
 constexpr int kScrollMax[5] = {0, 0, 150, 250, 999};
+// The clothes boxes as designed, for the usual font.
+constexpr int kLeastClothesWidth = 130;
 
 bool IsNumber(int category) { return category == kAges || category == kHeights || category == kWeights; }
 
@@ -100,7 +103,9 @@ GenerateWindow::GenerateWindow(Shell& shell)
         combo->setObjectName(QStringLiteral("CLOTHES_%1").arg(row));
         combo->setAccessibleName(SpokenName(c, row));
         combo->lineEdit()->installEventFilter(this);
-        combo->setMinimumWidth(130);
+        combo->setMinimumWidth(kLeastClothesWidth);
+        // Its least size follows its suggestions (see Refresh).
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         clothes_[row] = combo;
         cellLayout->addWidget(combo);
         connect(combo, &QComboBox::editTextChanged, this, [this, row](const QString& text) {
@@ -274,6 +279,9 @@ void GenerateWindow::Refresh(const Game& g) {
     if (current != items) {
       clothes_[row]->clear();
       clothes_[row]->addItems(items);
+      // Never narrower than its longest suggestion, whatever the size of the desktop's font.
+      clothes_[row]->setMinimumWidth(
+          std::max(kLeastClothesWidth, clothes_[row]->minimumSizeHint().width()));
     }
     if (clothes_[row]->currentText() != Q(e.fields[kClothes][row])) {
       clothes_[row]->setEditText(Q(e.fields[kClothes][row]));

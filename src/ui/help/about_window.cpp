@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "core/session/help_events.h"
 #include "ui/app/game_icon.h"
@@ -37,7 +38,8 @@ AboutWindow::AboutWindow(Shell& shell) : GameWindow(shell, WindowId::About, "Abo
 
   auto* frame = captions_.Bind(new QGroupBox(central), "Contact");
   auto* frameLayout = new QVBoxLayout(frame);
-  auto* contact = captions_.Bind(new QLabel(frame), "ContactLines");
+  contact_ = captions_.Bind(new QLabel(frame), "ContactLines");
+  QLabel* contact = contact_;
   contact->setWordWrap(true);
   // Reached by Tab too, so that a screen reader reads it and the keyboard can copy it.
   contact->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -51,6 +53,24 @@ AboutWindow::AboutWindow(Shell& shell) : GameWindow(shell, WindowId::About, "Abo
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { OnClose(); });
   resize(440, 260);
+}
+
+void AboutWindow::Refresh(const Game&) {
+  if (isVisible()) return;
+  // Opened, the window is as wide as its longest contact line (an address broken in two is
+  // misread) and as tall as its texts then take, in whatever font the desktop gives it: a
+  // larger font grows the window rather than cutting its last lines off.
+  const QRect lines =
+      contact_->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, contact_->text());
+  contact_->setMinimumWidth(lines.width() + contact_->margin() * 2);
+  QLayout* body = Contents()->layout();
+  body->invalidate();
+  const int width = std::max(440, body->totalMinimumSize().width());
+  setMinimumSize(0, 0);
+  resize(width, body->totalHeightForWidth(width));
+  // Not narrower nor shorter by the player's hand either; a screen too small for it makes it
+  // scroll instead.
+  if (Contents() == centralWidget()) setMinimumSize(size());
 }
 
 void AboutWindow::OnClose() {

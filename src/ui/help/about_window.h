@@ -11,8 +11,11 @@ class AboutWindow : public GameWindow {
   explicit AboutWindow(Shell& shell);
 
  protected:
-  void Refresh(const Game&) override {}
+  void Refresh(const Game&) override;
   void OnClose() override;
+
+ private:
+  QLabel* contact_ = nullptr;
 };
 
 }  // namespace qm::ui

@@ -82,9 +82,11 @@ void HallOfFameWindow::Refresh(const Game& g) {
     who_[i]->setAccessibleName(row + QStringLiteral(", name"));
     best_[i]->setAccessibleName(row + QStringLiteral(", best time"));
   }
-  // The window fits the rows of the view shown.
+  // The window fits the rows of the view shown, as far as the screen lets it: the rows of
+  // every level scroll on a small screen.
   Contents()->layout()->activate();
   resize(width(), sizeHint().height());
+  KeepOnScreen();
 }
 
 void HallOfFameWindow::OnClose() {

@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPainter>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <algorithm>
 
 namespace qm::ui {
@@ -69,6 +72,15 @@ PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget
   QPrinter printer(QPrinter::HighResolution);
   SetUpFor(printer, page, title);
   QPrintPreviewDialog preview(&printer, parent);
+  // Qt opens the preview at two thirds of the screen, which on a small screen hides the end
+  // of its toolbar, Print included, behind "»": it opens as wide as the whole toolbar
+  // where the screen has room.
+  if (const auto* bar = preview.findChild<QToolBar*>()) {
+    const QMargins edges = preview.layout() ? preview.layout()->contentsMargins() : QMargins();
+    const int whole = bar->sizeHint().width() + edges.left() + edges.right();
+    const int room = preview.screen()->availableGeometry().width() - 16;  // the frame's edges
+    if (preview.width() < whole) preview.resize(std::min(whole, room), preview.height());
+  }
   // The toolkit's preview leaves its zoom and page boxes without names for screen readers.
   for (QComboBox* zoom : preview.findChildren<QComboBox*>()) {
     zoom->setAccessibleName(QStringLiteral("Zoom"));
