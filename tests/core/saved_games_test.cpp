@@ -60,6 +60,30 @@ TEST(SavedGameName, FirstEightCharactersTrimmedAndNeverOutsideTheFolder) {
   for (const Case& c : cases) EXPECT_EQ(SavedGameFileName(c.typed), c.file) << c.typed;
 }
 
+// Names are typed in Latin-1 and the desktop reads file names in UTF-8: an accented name is
+// written so that any file manager shows it as typed, and comes back under the same name. A
+// file an earlier release wrote under the Latin-1 bytes of its name still restores.
+TEST(SavedGameName, AnAccentedNameIsWrittenAsTheDesktopSpellsIt) {
+  Saves w;
+  w.Play(0, true, 3);
+  const Grid5 solution = w.game.Solution;
+  w.Save("Se\xF1or\xEDta M\xFC");
+  const fs::path utf8 = w.folder.path() / "Se\xC3\xB1or\xC3\xADta.sav";
+  const fs::path latin1 = w.folder.path() / "Se\xF1or\xEDta.sav";
+  EXPECT_TRUE(fs::exists(utf8));
+  EXPECT_FALSE(fs::exists(latin1));
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written ? "as written" : "under the Latin-1 bytes");
+    if (!written) fs::rename(utf8, latin1);
+    w.Play(0, false, 5);
+    w.ui.messages.clear();
+    w.Restore("Se\xF1or\xEDta");
+    EXPECT_EQ(w.Last(), "");
+    EXPECT_EQ(w.game.Solution, solution);
+    EXPECT_EQ(w.game.CurLevel, 3);
+  }
+}
+
 TEST(SaveGame, AStandardGameOnTheAnswerGridIsWrittenFieldByField) {
   Saves w;
   w.Play(0, false, 4);

@@ -248,7 +248,7 @@ void SaveGame(Game& g) {
     // The new file is written whole beside the old one and takes its place only when complete.
     const records::FileStatus st =
         FolderMissing(g, w) ? records::FileStatus{false, "the folder is missing"}
-                            : records::ReplaceFile(FolderOf(g, w) / *name, bytes);
+                            : records::ReplaceFile(PathIn(FolderOf(g, w), *name), bytes);
     if (st.ok) break;
     const std::string problem =
         w.diskette ? text::MsgText[20]
