@@ -305,6 +305,67 @@ TEST(RestoreGame, TheCategoryNamesSayHowManyCategoriesAndWhichColumnShowsWhich) 
   }
 }
 
+// "Restore Puzzle to Replay" leaves the options window beside the game. What is chosen
+// there is the game's own state: another puzzle, or another player, puts the game away
+// rather than leaving it under the other puzzle's headings, or to be won in the name of a
+// player who never started it. The same puzzle chosen again leaves it in play.
+TEST(RestoreGame, ChoicesBesideAGameRestoredToReplayPutItAway) {
+  struct Case {
+    const char* what;
+    int entry;       // the game's puzzle
+    bool logicGrid;
+    void (*choose)(Game&);
+    bool putAway;
+  };
+  const Case cases[] = {
+      {"another puzzle", 0, true, [](Game& g) { session::ChoosePuzzleSet(g, 1); }, true},
+      {"the standard puzzle", 2, false, [](Game& g) { session::ChoosePuzzleSet(g, 0); }, true},
+      {"the same puzzle", 1, true, [](Game& g) { session::ChoosePuzzleSet(g, 1); }, false},
+      {"another player",
+       0,
+       false,
+       [](Game& g) {
+         session::ChangePlayer(g);
+         g.enterPlayer.box = "Bob";
+         session::EnterPlayerOk(g);
+       },
+       true},
+      {"the same player",
+       0,
+       true,
+       [](Game& g) {
+         session::ChangePlayer(g);
+         session::EnterPlayerOk(g);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Saves w;
+    w.Play(c.entry, c.logicGrid, 6);
+    w.Save("beside");
+    // New Game shows the options window, whose File menu restores the game.
+    c.logicGrid ? session::LogicNewGame(w.game) : session::NewGameFromPuzzle(w.game);
+    w.Restore("beside", true);
+    const WindowId grid = c.logicGrid ? WindowId::LogicGrid : WindowId::Puzzle;
+    ASSERT_TRUE(IsVisible(w.game, grid));
+    ASSERT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
+    const Game before = w.game;
+    c.choose(w.game);
+    EXPECT_EQ(IsVisible(w.game, grid), !c.putAway);
+    EXPECT_FALSE(IsVisible(w.game, c.logicGrid ? WindowId::Puzzle : WindowId::LogicGrid));
+    EXPECT_EQ(IsVisible(w.game, WindowId::CluesWin), c.logicGrid && !c.putAway);
+    EXPECT_EQ(w.game.timerEnabled, !c.putAway);
+    if (c.putAway) continue;
+    // Still the game it was, under its own headings.
+    EXPECT_EQ(w.game.PlayingSet, before.PlayingSet);
+    EXPECT_EQ(w.game.NumPositions, before.NumPositions);
+    EXPECT_EQ(w.game.play.rowCaptions, before.play.rowCaptions);
+    EXPECT_EQ(w.game.logic.categoryTitles, before.logic.categoryTitles);
+    EXPECT_EQ(w.game.CurPlayerRec, before.CurPlayerRec);
+  }
+}
+
 TEST(RestoreGame, AGameWithoutTheLogicGridLeavesTheGridAsItWas) {
   Saves w;
   w.Play(0, false, 5);
