@@ -579,6 +579,18 @@ TEST(SaveGame, TheWindowsProposeThePlayerAndKeepWhatWasLastUsed) {
   EXPECT_EQ(w.game.restoreWin.filename, "Alice          ");
   EXPECT_EQ(w.game.captions["RestoreGame.Restore"], "Restore Puzzle in Progress");
   EXPECT_EQ(w.game.captions["RestoreGame.Replay"], "Restore Puzzle to Replay");
+
+  // Another player is proposed their own name, not the last player's: saving under the
+  // proposal never replaces someone else's game and quick-start data.
+  session::SaveGameClose(w.game);
+  session::RestoreGameClose(w.game);
+  session::ChangePlayer(w.game);
+  w.game.enterPlayer.box = "Bob";
+  session::EnterPlayerOk(w.game);
+  session::ShowSaveGame(w.game);
+  EXPECT_EQ(w.game.saveWin.filename, "Bob            ");
+  session::ShowRestoreGame(w.game);
+  EXPECT_EQ(w.game.restoreWin.filename, "Bob            ");
 }
 
 }  // namespace
