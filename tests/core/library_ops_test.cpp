@@ -246,6 +246,17 @@ TEST(Export, TypedNamesStayInTheirFolderAndTheDisketteIsAskedFor) {
   session::ExportPuzzle(w.game);
   EXPECT_TRUE(fs::exists(w.game.folders.driveA / "Garden P.puz"));
   EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Garden Party"));
+
+  // An accented name (Latin-1, as typed) is spelled in UTF-8 on the disk, as the install
+  // window and every other program read it.
+  session::EditorExport(w.game);
+  session::ExportChooseDiskette(w.game, false);
+  session::ExportSetName(w.game, "Caf\xE9 Se\xF1or");
+  session::ExportPuzzle(w.game);
+  EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Caf\xE9 Se\xF1or"));
+  EXPECT_FALSE(fs::exists(w.folder.path() / "Caf\xE9 Se\xF1or.puz"));
+  session::ImportFolder(w.game, w.folder.path().string());
+  EXPECT_EQ(w.game.importWin.files, (std::vector<std::string>{"Caf\xC3\xA9 Se\xC3\xB1or.puz"}));
 }
 
 TEST(Rename, ANewNameMustBeFreeShortAndNotEmpty) {

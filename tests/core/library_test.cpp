@@ -72,13 +72,17 @@ TEST(LibraryFiles, ClueTextsKeepTheirLengthAndLoseOuterBlanks) {
 }
 
 TEST(LibraryNames, CaseAndOuterBlanksDoNotMakeAnotherName) {
-  const std::vector<std::string> names{"Garden Party", "Three Pets", "three pets"};
+  // Letters with accents have their capitals too (the names are Latin-1, as in the files).
+  const std::vector<std::string> names{"Garden Party", "Three Pets", "three pets",
+                                       "Caf\xE9 Se\xF1or", "Stra\xDF\xE9"};
   struct Case {
     const char* typed;
     std::optional<int> found;
   };
   for (const Case c : {Case{"  GARDEN party ", 0}, Case{"three PETS", 1}, Case{"Three  Pets", {}},
-                       Case{"Garden", {}}, Case{"", {}}}) {
+                       Case{"Garden", {}}, Case{"", {}}, Case{"CAF\xC9 SE\xD1OR", 3},
+                       Case{"caf\xE9 se\xF1or", 3}, Case{"STRA\xDF\xC9", 4},
+                       Case{"CAFE SENOR", {}}, Case{"STRASSE", {}}}) {
     EXPECT_EQ(library::FindName(names, c.typed), c.found) << "'" << c.typed << "'";
   }
 }

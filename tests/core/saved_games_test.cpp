@@ -60,6 +60,30 @@ TEST(SavedGameName, FirstEightCharactersTrimmedAndNeverOutsideTheFolder) {
   for (const Case& c : cases) EXPECT_EQ(SavedGameFileName(c.typed), c.file) << c.typed;
 }
 
+// Names are typed in Latin-1 and the desktop reads file names in UTF-8: an accented name is
+// written so that any file manager shows it as typed, and comes back under the same name. A
+// file an earlier release wrote under the Latin-1 bytes of its name still restores.
+TEST(SavedGameName, AnAccentedNameIsWrittenAsTheDesktopSpellsIt) {
+  Saves w;
+  w.Play(0, true, 3);
+  const Grid5 solution = w.game.Solution;
+  w.Save("Se\xF1or\xEDta M\xFC");
+  const fs::path utf8 = w.folder.path() / "Se\xC3\xB1or\xC3\xADta.sav";
+  const fs::path latin1 = w.folder.path() / "Se\xF1or\xEDta.sav";
+  EXPECT_TRUE(fs::exists(utf8));
+  EXPECT_FALSE(fs::exists(latin1));
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written ? "as written" : "under the Latin-1 bytes");
+    if (!written) fs::rename(utf8, latin1);
+    w.Play(0, false, 5);
+    w.ui.messages.clear();
+    w.Restore("Se\xF1or\xEDta");
+    EXPECT_EQ(w.Last(), "");
+    EXPECT_EQ(w.game.Solution, solution);
+    EXPECT_EQ(w.game.CurLevel, 3);
+  }
+}
+
 TEST(SaveGame, AStandardGameOnTheAnswerGridIsWrittenFieldByField) {
   Saves w;
   w.Play(0, false, 4);
@@ -281,6 +305,67 @@ TEST(RestoreGame, TheCategoryNamesSayHowManyCategoriesAndWhichColumnShowsWhich) 
   }
 }
 
+// "Restore Puzzle to Replay" leaves the options window beside the game. What is chosen
+// there is the game's own state: another puzzle, or another player, puts the game away
+// rather than leaving it under the other puzzle's headings, or to be won in the name of a
+// player who never started it. The same puzzle chosen again leaves it in play.
+TEST(RestoreGame, ChoicesBesideAGameRestoredToReplayPutItAway) {
+  struct Case {
+    const char* what;
+    int entry;       // the game's puzzle
+    bool logicGrid;
+    void (*choose)(Game&);
+    bool putAway;
+  };
+  const Case cases[] = {
+      {"another puzzle", 0, true, [](Game& g) { session::ChoosePuzzleSet(g, 1); }, true},
+      {"the standard puzzle", 2, false, [](Game& g) { session::ChoosePuzzleSet(g, 0); }, true},
+      {"the same puzzle", 1, true, [](Game& g) { session::ChoosePuzzleSet(g, 1); }, false},
+      {"another player",
+       0,
+       false,
+       [](Game& g) {
+         session::ChangePlayer(g);
+         g.enterPlayer.box = "Bob";
+         session::EnterPlayerOk(g);
+       },
+       true},
+      {"the same player",
+       0,
+       true,
+       [](Game& g) {
+         session::ChangePlayer(g);
+         session::EnterPlayerOk(g);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Saves w;
+    w.Play(c.entry, c.logicGrid, 6);
+    w.Save("beside");
+    // New Game shows the options window, whose File menu restores the game.
+    c.logicGrid ? session::LogicNewGame(w.game) : session::NewGameFromPuzzle(w.game);
+    w.Restore("beside", true);
+    const WindowId grid = c.logicGrid ? WindowId::LogicGrid : WindowId::Puzzle;
+    ASSERT_TRUE(IsVisible(w.game, grid));
+    ASSERT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
+    const Game before = w.game;
+    c.choose(w.game);
+    EXPECT_EQ(IsVisible(w.game, grid), !c.putAway);
+    EXPECT_FALSE(IsVisible(w.game, c.logicGrid ? WindowId::Puzzle : WindowId::LogicGrid));
+    EXPECT_EQ(IsVisible(w.game, WindowId::CluesWin), c.logicGrid && !c.putAway);
+    EXPECT_EQ(w.game.timerEnabled, !c.putAway);
+    if (c.putAway) continue;
+    // Still the game it was, under its own headings.
+    EXPECT_EQ(w.game.PlayingSet, before.PlayingSet);
+    EXPECT_EQ(w.game.NumPositions, before.NumPositions);
+    EXPECT_EQ(w.game.play.rowCaptions, before.play.rowCaptions);
+    EXPECT_EQ(w.game.logic.categoryTitles, before.logic.categoryTitles);
+    EXPECT_EQ(w.game.CurPlayerRec, before.CurPlayerRec);
+  }
+}
+
 TEST(RestoreGame, AGameWithoutTheLogicGridLeavesTheGridAsItWas) {
   Saves w;
   w.Play(0, false, 5);
@@ -494,6 +579,18 @@ TEST(SaveGame, TheWindowsProposeThePlayerAndKeepWhatWasLastUsed) {
   EXPECT_EQ(w.game.restoreWin.filename, "Alice          ");
   EXPECT_EQ(w.game.captions["RestoreGame.Restore"], "Restore Puzzle in Progress");
   EXPECT_EQ(w.game.captions["RestoreGame.Replay"], "Restore Puzzle to Replay");
+
+  // Another player is proposed their own name, not the last player's: saving under the
+  // proposal never replaces someone else's game and quick-start data.
+  session::SaveGameClose(w.game);
+  session::RestoreGameClose(w.game);
+  session::ChangePlayer(w.game);
+  w.game.enterPlayer.box = "Bob";
+  session::EnterPlayerOk(w.game);
+  session::ShowSaveGame(w.game);
+  EXPECT_EQ(w.game.saveWin.filename, "Bob            ");
+  session::ShowRestoreGame(w.game);
+  EXPECT_EQ(w.game.restoreWin.filename, "Bob            ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/generator/set_play.h"
+#include "core/logicgrid/headings.h"
 #include "core/logicgrid/hint.h"
 #include "core/records/fields.h"
 #include "core/records/fame_rec.h"
@@ -127,12 +128,12 @@ TEST(SetPlay, AShuffledSetsCluesNameTheValuesNowAtTheirPlaces) {
 
 TEST(SetPlay, RewritingFindsNamesAsWordsAndOtherValuesAnywhere) {
   Grid5 rows{}, sol{};
-  rows[kNames] = {"TOM", "SUE", "LIV"};
-  rows[kClothes] = {"CAT", "DOG", "FISH"};
-  rows[kAges] = {"30", "25", "41"};
-  sol[kNames] = {"LIV", "TOM", "SUE"};
-  sol[kClothes] = {"DOG", "FISH", "CAT"};
-  sol[kAges] = {"41", "31", "25"};
+  rows[kNames] = {"TOM", "SUE", "LIV", "J\xD6RG"};
+  rows[kClothes] = {"CAT", "DOG", "FISH", "W\xE9iss"};
+  rows[kAges] = {"30", "25", "41", "7"};
+  sol[kNames] = {"LIV", "TOM", "SUE", "\xC9MILE"};
+  sol[kClothes] = {"DOG", "FISH", "CAT", "SCHWARZ"};
+  sol[kAges] = {"41", "31", "25", "7"};
   struct Case {
     const char* stored;
     const char* rewritten;
@@ -144,9 +145,10 @@ TEST(SetPlay, RewritingFindsNamesAsWordsAndOtherValuesAnywhere) {
       {"SUE is 250 not 25", "TOM is 310 not 31"},  // ages need no word's end
       {"LIV:the end", "LIV:the end"},                 // ':' does not end a name
       {"DOG      DOG", "FISH      DOG"},            // five blanks after a word end the clue
+      {"j\xF6rg's w\xC9ISS Hut", "\xC9MILE's SCHWARZ Hut"},  // accented letters have capitals
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(generator::RewriteClue(c.stored, rows, sol, 3, 3), c.rewritten) << c.stored;
+    EXPECT_EQ(generator::RewriteClue(c.stored, rows, sol, 4, 3), c.rewritten) << c.stored;
   }
   // Ages are in play only with three categories, clothes with two.
   EXPECT_EQ(generator::RewriteClue("SUE is 25", rows, sol, 3, 2), "TOM is 25");
@@ -170,6 +172,36 @@ TEST(SetPlay, EveryClueWithTextIsPlayedWhereverItStands) {
   EXPECT_EQ(w.game.ClueText[1], " 2. Third, after a blank second.");
   EXPECT_EQ(w.game.ClueText[2], " 3. " + std::string(300, 'x'));
   EXPECT_EQ(w.game.play.clueMax, 2);
+}
+
+// The logic grid writes its titles, its key values and its column texts in capitals: the
+// accented letters of an author's texts take theirs too (the sharp s has none).
+TEST(SetPlay, AccentedLettersTakeTheirCapitalsOnTheLogicGrid) {
+  test::World w;
+  records::PuzzleSetRec set;
+  set.PuzzleName = "Caf\xE9";
+  set.NumPos = 3;
+  set.NumCatg = 3;
+  set.OrderFlag = "N";
+  set.Categories = {"Stra\xDF" "e", "Nam\xE9", "Farbe"};
+  const char* answers[3][3] = {{"caf\xE9 eck", "jos\xE9", "wei\xDF"},
+                               {"pi\xF1" "a", "i\xF1\xE9s", "gr\xFCn"},
+                               {"\xFEorp", "bj\xF6rn", "ros\xE9"}};
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 3; ++c) set.Answers[i][c] = answers[i][c];
+  ASSERT_FALSE(generator::ChooseSet(w.game, set, CluePieces{}, ""));
+  generator::LoadSetAnswers(w.game);
+  logicgrid::FillChoicesAndHeadings(w.game);
+  const LogicGridState& logic = w.game.logic;
+  EXPECT_EQ(logic.categoryTitles[0], "NAM\xC9");
+  EXPECT_EQ(logic.categoryTitles[1], "FARBE");
+  EXPECT_EQ(logic.positionTexts[0], "CAF\xC9 ECK");
+  EXPECT_EQ(logic.positionTexts[2], "\xDEORP");
+  std::vector<std::string> column(logic.columnTexts[kClothes].begin(),
+                                  logic.columnTexts[kClothes].begin() + 3);
+  std::sort(column.begin(), column.end());
+  EXPECT_EQ(column, (std::vector<std::string>{"GR\xDCN", "ROS\xC9", "WEI\xDF"}));
+  EXPECT_EQ(w.game.play.rowCaptions[0], "Nam\xE9");  // the answer grid keeps the author's case
 }
 
 TEST(SetPlay, ASetTheGameCannotShowIsRefusedWithItsReason) {

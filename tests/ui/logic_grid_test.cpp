@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "core/generator/generate.h"
+#include "core/generator/set_play.h"
 #include "core/logicgrid/blocks.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
@@ -143,6 +144,37 @@ class LogicGridTest : public QObject {
       }
       QVERIFY2(shown > 0, qPrintable(w.shell.Window(id)->objectName()));
     }
+  }
+
+  // A library puzzle's accented texts reach a screen reader whole: the answer boxes are named
+  // by the category and the key value, as the grid shows them.
+  void answerBoxesAreNamedWithTheirAccents() {
+    qm::test::UiWorld w;
+    w.DealOnTheLogicGrid();
+    w.shell.Run([](qm::Game& g) {
+      qm::records::PuzzleSetRec set;
+      set.PuzzleName = "Caf\xE9";
+      set.NumPos = 3;
+      set.NumCatg = 2;
+      set.OrderFlag = "N";
+      set.Categories = {"Stra\xDF" "e", "Nam\xE9"};
+      const char* answers[3][2] = {
+          {"pi\xF1" "a", "jos\xE9"}, {"eck", "i\xF1\xE9s"}, {"ost", "bj\xF6rn"}};
+      for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 2; ++c) set.Answers[i][c] = answers[i][c];
+      qm::CluePieces pieces;
+      pieces[0] = "Jos\xE9 wohnt Pi\xF1" "a.";
+      QVERIFY(!qm::generator::ChooseSet(g, set, pieces, ""));
+      qm::generator::LoadSetAnswers(g);
+      qm::session::Generate(g);
+    });
+    QVERIFY(w.shell.Window(WindowId::LogicGrid)->isVisible());
+    w.shell.Window(WindowId::LogicGrid)->Render(w.game());
+    QStringList names;
+    for (QWidget* box : w.shell.Window(WindowId::LogicGrid)->findChildren<QWidget*>()) {
+      if (box->accessibleName().startsWith(QStringLiteral("NAM"))) names << box->accessibleName();
+    }
+    QVERIFY2(names.contains(QStringLiteral("NAM\u00C9, PI\u00D1A")), qPrintable(names.join(" | ")));
   }
 
   // Each click is one move on the cell under the mouse: left cycles the Yes shades, right

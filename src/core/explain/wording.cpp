@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/game/game_state.h"
+#include "core/records/fields.h"
 
 namespace qm::explain {
 
@@ -45,7 +46,7 @@ std::string Predicate(const Puzzle& p, int dim, int v, bool yes) {
 }
 
 std::string Capitalised(std::string s) {
-  if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  if (!s.empty()) s[0] = records::UpperLetter(s[0]);
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include "core/game/data_files.h"
 
+#include "core/game/file_names.h"
 #include "core/game/text_tables.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
@@ -43,7 +44,8 @@ RecordFile FameFile(const Game& g) { return FileOfKind(g, kKinds[1]); }
 RecordFile PuzzlesFile(const Game& g) { return FileOfKind(g, kKinds[2]); }
 
 RecordFile SavedGameFile(const fs::path& folder, const std::string& name) {
-  return RecordFile(folder / name, records::SavedGameRec::kSlot, records::SavedGameRec::kRecords);
+  return RecordFile(ExistingPathIn(folder, name), records::SavedGameRec::kSlot,
+                    records::SavedGameRec::kRecords);
 }
 
 std::optional<RecordFile> DataFileNamed(const Game& g, const std::string& name) {

@@ -18,4 +18,35 @@ std::optional<std::string> SavedGameFileName(const std::string& typed) {
   return stem + ".sav";
 }
 
+namespace {
+
+std::string Utf8Of(const std::string& latin1) {
+  std::string out;
+  for (const char c : latin1) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::filesystem::path PathIn(const std::filesystem::path& folder, const std::string& name) {
+  return folder / Utf8Of(name);
+}
+
+std::filesystem::path ExistingPathIn(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path path = PathIn(folder, name);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && std::filesystem::exists(folder / name, ec)) {
+    return folder / name;
+  }
+  return path;
+}
+
 }  // namespace qm

@@ -253,6 +253,7 @@ struct SavedGameWindowState {
   std::string filename;
   bool diskette = false;
   bool loaded = false;
+  std::string loadedFor;  // the player whose name the window proposed
   int focusSerial = 0;  // changes when the name box should take the focus
 };
 

@@ -1,7 +1,6 @@
 #include "core/generator/generate.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/game/text_tables.h"
 #include "core/generator/clues.h"
@@ -142,10 +141,7 @@ void ApplyCategoryCaptions(Game& g) {
     const std::string name = records::Trim(g.CategoryNames[i]);
     g.play.choiceCaptions[i] = name + "->";
     g.play.rowCaptions[i] = name;
-    std::string title = name;
-    std::transform(title.begin(), title.end(), title.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    g.logic.categoryTitles[i] = title;
+    g.logic.categoryTitles[i] = records::Upper(name);
   }
   // The title over the position blocks: a set without positions names its key there.
   g.captions["LogicGrid.Htitle_0"] = g.SetOrdered ? "POSITION" : g.KeyCategoryName;

@@ -1,7 +1,6 @@
 #include "core/generator/set_play.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/generator/clues.h"
 #include "core/generator/generate.h"
@@ -13,12 +12,7 @@ namespace {
 
 std::string Number(int n) { return std::to_string(n); }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
+using records::SameLetters;
 
 // A name ends a word here: a blank, an apostrophe or a punctuation mark follows it.
 bool EndsName(const std::string& text, std::size_t at) {

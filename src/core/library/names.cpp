@@ -1,17 +1,13 @@
 #include "core/library/names.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/records/fields.h"
 
 namespace qm::library {
 
 std::string NameKey(std::string_view name) {
-  std::string key = records::Trim(name);
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return key;
+  return records::Upper(records::Trim(name));
 }
 
 std::optional<int> FindName(const std::vector<std::string>& names, std::string_view name) {

@@ -1,7 +1,6 @@
 #include "core/logicgrid/headings.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/records/fields.h"
 
@@ -9,17 +8,10 @@ namespace qm::logicgrid {
 
 namespace {
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
+using records::Upper;
 
 bool CaseBlindLess(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](unsigned char x, unsigned char y) {
-                                        return std::tolower(x) < std::tolower(y);
-                                      });
+  return Upper(a) < Upper(b);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "core/logicgrid/hint.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/logicgrid/blocks.h"
+#include "core/records/fields.h"
 
 namespace qm::logicgrid {
 
@@ -23,12 +23,7 @@ std::string SamePlace(const HintPuzzle& pz) {
 
 // The column boxes hold their values in capitals where the row labels and the solution may
 // not: values are matched whatever their letter case.
-bool SameValue(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
+bool SameValue(const std::string& a, const std::string& b) { return records::SameLetters(a, b); }
 
 // Check 1: the first filled answer that is wrong, positions before categories.
 std::optional<std::string> WrongAnswer(const LogicGridState& logic, const HintPuzzle& pz) {

@@ -1,5 +1,6 @@
 #include "core/records/fields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -60,12 +61,24 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, last + 1));
 }
 
+char UpperLetter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  // In Latin-1 each small letter from a-grave to thorn stands 32 places after its capital;
+  // the division sign stands among them.
+  const bool small = (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7);
+  return small ? static_cast<char>(u - 0x20) : c;
+}
+
 std::string Upper(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : out) c = UpperLetter(c);
   return out;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperLetter(x) == UpperLetter(y);
+         });
 }
 
 }  // namespace qm::records

@@ -26,7 +26,12 @@ double GetDouble(const Bytes& buf, std::size_t offset);
 // Blanks (and zero bytes) removed from both ends / from the right only.
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
-// Letters in capitals (plain ASCII letters; other bytes stay as they are).
+// A letter in capitals: the Latin-1 letters too (e with an acute accent becomes E with one).
+// The sharp s and y with a diaeresis have no capital in Latin-1 and stay as they are, as does
+// every byte that is not a letter.
+char UpperLetter(char c);
 std::string Upper(std::string_view text);
+// The same letters whatever their case.
+bool SameLetters(std::string_view a, std::string_view b);
 
 }  // namespace qm::records

@@ -1,12 +1,12 @@
 #include "core/session/explain_events.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/game/text_tables.h"
 #include "core/game/library_texts.h"
 #include "core/logicgrid/blocks.h"
 #include "core/play/clock.h"
+#include "core/records/fields.h"
 #include "core/session/explain_authored.h"
 
 namespace qm::session {
@@ -16,7 +16,7 @@ namespace {
 std::string Folded(const std::string& s) {
   std::string out;
   for (char c : s)
-    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c != ' ') out += records::UpperLetter(c);
   return out;
 }
 

@@ -238,7 +238,7 @@ void ExportPuzzle(Game& g) {
   for (;;) {
     std::error_code ec;
     const records::FileStatus st = fs::is_directory(folder, ec)
-                                       ? records::ReplaceFile(folder / *file, bytes)
+                                       ? records::ReplaceFile(PathIn(folder, *file), bytes)
                                        : records::FileStatus{false, "the folder is missing"};
     if (st.ok) break;
     const std::string problem =

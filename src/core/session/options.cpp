@@ -6,6 +6,7 @@
 #include "core/generator/generate.h"
 #include "core/generator/set_play.h"
 #include "core/library/clue_texts.h"
+#include "core/play/clock.h"
 #include "core/records/fields.h"
 #include "core/session/editor_play.h"
 #include "core/session/new_game.h"
@@ -70,7 +71,19 @@ void ChooseAuthored(Game& g, int entry) {
 }
 }  // namespace
 
+void PutAwayGameInPlay(Game& g) {
+  if (!IsVisible(g, WindowId::Puzzle) && !IsVisible(g, WindowId::LogicGrid)) return;
+  play::StopClock(g);
+  for (WindowId w : {WindowId::Puzzle, WindowId::LogicGrid, WindowId::CluesWin}) {
+    ShowWindow(g, w, false);
+  }
+}
+
 void ChoosePuzzleSet(Game& g, int entry) {
+  const bool sameAsInPlay = g.PlayingSet ? entry > 0 && entry <= SetCount(g) &&
+                                               g.SetRecNos[entry - 1] == g.CurSetRec
+                                         : entry == 0;
+  if (!sameAsInPlay) PutAwayGameInPlay(g);
   g.options.puzzleSet = entry;
   if (entry == 0) {
     ChooseStandard(g);

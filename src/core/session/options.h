@@ -4,8 +4,13 @@
 
 namespace qm::session {
 
-// Entry 0 is the standard puzzle; entry n the n-th puzzle of the library.
+// Entry 0 is the standard puzzle; entry n the n-th puzzle of the library. A game on the
+// screen that was dealt from another entry is put away first (see PutAwayGameInPlay).
 void ChoosePuzzleSet(Game& g, int entry);
+// The options window stays beside a game restored to replay, and its choices are the game's
+// own state: a game left on the screen under another puzzle's headings, or won in the name
+// of a player who never started it, would be neither. It is put away as New Game does.
+void PutAwayGameInPlay(Game& g);
 void OptionsDataClick(Game& g, int option);
 void OptionsGridClick(Game& g, int option);
 void OptionsLevelChoice(Game& g, int level);

@@ -62,6 +62,7 @@ bool SelectPlayer(Game& g) {
   } else {
     AddNewPlayer(g);
   }
+  if (g.CurPlayer != previous) PutAwayGameInPlay(g);
   if (g.CurPlayerRec >= 1 && ReadPlayer(g, g.CurPlayerRec, g.PlayerRec)) {
     g.QuickStartChoice = InRange(g.PlayerRec.QuickStartPref, 0, 2, 0);
   }

@@ -33,10 +33,13 @@ using savedgames::RestoreMode;
 namespace {
 
 // The window is loaded when first shown; each showing offers its name ready to be typed over.
+// The name last used is the player's own: once another player plays, the window proposes
+// that player's name, so that the default never saves over someone else's game.
 void Load(Game& g, SavedGameWindowState& w) {
   ++w.focusSerial;
-  if (w.loaded) return;
+  if (w.loaded && w.loadedFor == g.CurPlayer) return;
   w.loaded = true;
+  w.loadedFor = g.CurPlayer;
   w.filename = PlayerName15(g.CurPlayer);
 }
 
@@ -248,7 +251,7 @@ void SaveGame(Game& g) {
     // The new file is written whole beside the old one and takes its place only when complete.
     const records::FileStatus st =
         FolderMissing(g, w) ? records::FileStatus{false, "the folder is missing"}
-                            : records::ReplaceFile(FolderOf(g, w) / *name, bytes);
+                            : records::ReplaceFile(PathIn(FolderOf(g, w), *name), bytes);
     if (st.ok) break;
     const std::string problem =
         w.diskette ? text::MsgText[20]

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/common/contrast.h"
+#include "ui/common/text.h"
 
 namespace qm::ui {
 
@@ -199,10 +200,10 @@ void NameInnerParts(const QList<QWidget*>& widgets) {
 }
 
 QString AnswerBoxName(const std::string& category, const std::string& position) {
-  const QString at = QString::fromStdString(position).trimmed();
+  const QString at = Q(position).trimmed();
   bool number = false;
   at.toInt(&number);
-  return QString::fromStdString(category).trimmed() + QStringLiteral(", ") +
+  return Q(category).trimmed() + QStringLiteral(", ") +
          (number ? QStringLiteral("position ") + at : at);
 }
 
