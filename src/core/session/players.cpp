@@ -8,6 +8,7 @@
 #include "core/generator/choices.h"
 #include "core/players/player_list.h"
 #include "core/records/fields.h"
+#include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
 
@@ -23,6 +24,7 @@ void AddNewPlayer(Game& g) {
   g.CurPlayerRec = slot;
   g.enterPlayer.list.push_back(g.CurPlayer);
   WritePlayer(g, slot, records::FreshPlayerRecord(g.CurPlayer));
+  NoteNewPlayer(g);
   if (slot != g.NextPlayerRec) return;
   ++g.NextPlayerRec;
   for (int recNo : g.PlayerRecNos) {
@@ -86,6 +88,7 @@ void EnterPlayerOk(Game& g) {
   ShowWindow(g, WindowId::EnterPlayer, false);
   ShowWindow(g, WindowId::NewPuzzle, true);
   EnableWindow(g, WindowId::NewPuzzle, true);
+  OfferLessonToNewPlayer(g);
 }
 
 void EnterPlayerSelectOptions(Game& g) {
