@@ -12,6 +12,7 @@
 #include "core/help/lessons.h"
 #include "core/logicgrid/blocks.h"
 #include "core/session/explain_events.h"
+#include "core/session/explain_panel.h"
 #include "core/session/lessons.h"
 #include "core/session/logic_events.h"
 #include "core/session/options.h"
@@ -323,6 +324,47 @@ TEST(LessonFile, EachPlayersLineIsKeptAndAnyLineThatDoesNotReadIsLeftOut) {
   EXPECT_EQ(all[0], dora);
   EXPECT_EQ(all[1], finn);
   EXPECT_EQ(ReadLessonProgress(w.game).finished, 1);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(ExplanationsPanel, KeepEachExplanationWithItsCluesAndCellWhileTheHintRulesStay) {
+  Player w;
+  session::SetExplanationsInPanel(w.game, true);
+  session::OptionsDataClick(w.game, 1);
+  session::OptionsGridClick(w.game, 1);
+  w.game.options.level = 1;
+  session::OptionsGenerate(w.game);
+  w.ui.messages.clear();
+  w.ui.answers = {Answer::Yes};  // the first hint's question, as always
+  session::ExplainNextStep(w.game, true);
+  session::ExplainNextStep(w.game, true);
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::MsgText[3]});
+  EXPECT_EQ(w.game.HintsTaken, 2);
+  ASSERT_EQ(w.game.panel.lines.size(), 2u);
+  for (const PanelLine& line : w.game.panel.lines) {
+    EXPECT_FALSE(line.clues.empty()) << line.text;
+    for (int n : line.clues) EXPECT_NE(line.text.find("lue " + std::to_string(n)), std::string::npos) << line.text;
+    EXPECT_GE(line.cell, 0);
+  }
+  EXPECT_EQ(w.game.panel.selected, 1);
+  EXPECT_EQ(w.game.logic.explained, w.game.panel.lines[1].cell);
+  session::SelectPanelLine(w.game, 0);
+  EXPECT_EQ(w.game.logic.explained, w.game.panel.lines[0].cell);
+  // The option is the player's: kept for the next time, another player's own.
+  w.game.enterPlayer.box = "Tom";
+  session::EnterPlayerOk(w.game);
+  EXPECT_FALSE(w.game.panel.option);
+  w.game.enterPlayer.box = "Rita";
+  session::EnterPlayerOk(w.game);
+  EXPECT_TRUE(w.game.panel.option);
+  // A new game starts with no explanations of the last.
+  session::OptionsGenerate(w.game);
+  EXPECT_TRUE(w.game.panel.lines.empty());
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ enum class PanelOffer { ShowMe, Undo, NextStep, NextLesson, LevelOneGame, Leave 
 // The panel: a heading, the lines to read (the newest last) and the one selected, whose
 // clues are highlighted and whose cell is lit, and the buttons it offers now.
 struct PanelState {
-  bool shown = false;
+  bool shown = false;  // a lesson's panel
+  // The player's option: Explain Next Step writes in the panel, under the game's earlier
+  // explanations, instead of in a box.
+  bool option = false;
   std::string heading;
   std::vector<PanelLine> lines;
   int selected = -1;

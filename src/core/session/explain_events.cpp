@@ -8,6 +8,7 @@
 #include "core/play/clock.h"
 #include "core/records/fields.h"
 #include "core/session/explain_authored.h"
+#include "core/session/explain_panel.h"
 #include "core/session/lessons.h"
 
 namespace qm::session {
@@ -151,6 +152,11 @@ void ExplainNextStep(Game& g, bool logicGrid) {
     } else if (c.a == 0) {
       g.play.explained = std::array<int, 2>{c.b - 1, c.u};
     }
+  }
+  // The logic grid's panel keeps the explanations where the player asked for it.
+  if (logicGrid && g.panel.option) {
+    AddExplanation(g, ExplanationLine(g, *puzzle, e));
+    return;
   }
   Say(g, e.sentence, Icon::None, Buttons::Ok, "Explain Next Step");
 }

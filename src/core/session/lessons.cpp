@@ -14,6 +14,7 @@
 #include "core/logicgrid/moves.h"
 #include "core/play/clock.h"
 #include "core/session/explain_events.h"
+#include "core/session/explain_panel.h"
 #include "core/session/logic_events.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
@@ -56,28 +57,13 @@ bool AnyWrongMark(const Game& g) {
   return false;
 }
 
-// The explanation names its clues by their place in the puzzle's list; the panel by the
-// numbers the player reads.
-PanelLine LineOf(const Game& g, const explain::Puzzle& puzzle, const explain::Explanation& e) {
-  PanelLine line{e.sentence, {}, -1, std::nullopt};
-  for (int i : e.clues)
-    if (i >= 0 && i < static_cast<int>(puzzle.clues.size())) line.clues.push_back(puzzle.clues[i].number);
-  if (e.fact) {
-    line.cell = LogicCellOf(g, e.fact->cell);
-    const bool certain = e.step == explain::Step::OneClue || e.step == explain::Step::TwoClues ||
-                         e.step == explain::Step::Bookkeeping;
-    if (certain) line.yes = e.fact->yes;
-  }
-  return line;
-}
-
 // The next step as Explain Next Step reasons it, as a line of the panel.
 std::optional<PanelLine> Explained(Game& g, bool wrongOnly) {
   const auto puzzle = ExplainedPuzzle(g);
   if (!puzzle) return std::nullopt;
   const explain::Explanation e = explain::Explain(*puzzle, {explain::Grid::Logic, LogicGridMarks(g)});
   if (wrongOnly && e.step != explain::Step::WrongMark) return std::nullopt;
-  return LineOf(g, *puzzle, e);
+  return ExplanationLine(g, *puzzle, e);
 }
 
 LessonProgress& Progress(Game& g, LessonProgress& p) {
@@ -293,7 +279,12 @@ bool EndLesson(Game& g, LessonExit how) {
   if (!g.lesson) return false;
   const LessonState ended = *g.lesson;
   g.lesson.reset();
-  g.panel = PanelState{};
+  g.panel.shown = false;
+  g.panel.heading.clear();
+  g.panel.lines.clear();
+  g.panel.offers.clear();
+  g.panel.selected = -1;
+  ++g.panel.serial;
   ForgetExplainedCell(g);
   for (WindowId w : kGameWindows) ShowWindow(g, w, false);
   GiveBack(g, ended.loan);

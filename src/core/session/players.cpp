@@ -8,6 +8,7 @@
 #include "core/generator/choices.h"
 #include "core/players/player_list.h"
 #include "core/records/fields.h"
+#include "core/session/explain_panel.h"
 #include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
@@ -88,6 +89,7 @@ void EnterPlayerOk(Game& g) {
   ShowWindow(g, WindowId::EnterPlayer, false);
   ShowWindow(g, WindowId::NewPuzzle, true);
   EnableWindow(g, WindowId::NewPuzzle, true);
+  LoadPanelOption(g);
   OfferLessonToNewPlayer(g);
 }
 

@@ -1,0 +1,55 @@
+#include "core/session/explain_panel.h"
+
+#include "core/game/lesson_progress.h"
+#include "core/session/explain_events.h"
+
+namespace qm::session {
+
+PanelLine ExplanationLine(const Game& g, const explain::Puzzle& puzzle,
+                          const explain::Explanation& e) {
+  PanelLine line{e.sentence, {}, -1, std::nullopt};
+  // The reasoning gives the numbers the player reads, except for the clues that rule out a
+  // wrong mark: those it gives by their place in the puzzle's list.
+  for (int i : e.clues) {
+    if (e.step != explain::Step::WrongMark) {
+      line.clues.push_back(i);
+    } else if (i >= 0 && i < static_cast<int>(puzzle.clues.size())) {
+      line.clues.push_back(puzzle.clues[i].number);
+    }
+  }
+  if (e.fact) {
+    line.cell = LogicCellOf(g, e.fact->cell);
+    const bool proved = e.step == explain::Step::OneClue || e.step == explain::Step::TwoClues ||
+                        e.step == explain::Step::Bookkeeping;
+    if (proved) line.yes = e.fact->yes;
+  }
+  return line;
+}
+
+void SetExplanationsInPanel(Game& g, bool on) {
+  g.panel.option = on;
+  ++g.panel.serial;
+  LessonProgress p = ReadLessonProgress(g);
+  if (p.panel == on) return;
+  p.panel = on;
+  WriteLessonProgress(g, p);
+}
+
+void LoadPanelOption(Game& g) {
+  g.panel.option = ReadLessonProgress(g).panel;
+  ++g.panel.serial;
+}
+
+void AddExplanation(Game& g, const PanelLine& line) {
+  g.panel.lines.push_back(line);
+  SelectPanelLine(g, static_cast<int>(g.panel.lines.size()) - 1);
+}
+
+void SelectPanelLine(Game& g, int line) {
+  if (line < 0 || line >= static_cast<int>(g.panel.lines.size())) return;
+  g.panel.selected = line;
+  g.logic.explained = g.panel.lines[line].cell;
+  ++g.panel.serial;
+}
+
+}  // namespace qm::session
