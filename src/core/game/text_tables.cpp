@@ -151,6 +151,15 @@ const std::string LessonGoOn = " Go on with the next lesson, or play a level-1 g
 const std::string LessonLastOne = " Play a level-1 game now, or leave the lessons.";
 const std::string LessonKeepGoing =
     "Right. Go on your way, and press \"Next step\" whenever you are stuck.";
+const std::string LessonMarkYes = "Mark Yes in the lit box: click it, or press Y on it.";
+const std::string LessonMarkNo = "Mark No in the lit box: right-click it, or press N on it.";
+const std::array<std::string, 6> PanelOfferCaptions = {
+    "&Show me", "&Undo", "&Next step", "Next &lesson", "Play a level-&1 game", "Leave the lesson"};
+const std::string ExplanationsHeading = "Explanations";
+const std::string ExplanationsEmpty =
+    "Explain Next Step (Ctrl+E) writes here, under the game's earlier explanations. Select one "
+    "to light its box again.";
+const std::string ExplanationsOption = "Explanations in a &Panel";
 
 const std::array<std::string, 5> ValueNouns = {"A name", "An item of clothing", "An age",
                                                "A height", "A weight"};

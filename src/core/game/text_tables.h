@@ -66,6 +66,12 @@ extern const std::string LessonWellDone;
 extern const std::string LessonGoOn;        // the next lesson or a level-1 game
 extern const std::string LessonLastOne;     // a level-1 game
 extern const std::string LessonKeepGoing;   // the whole game, between helps
+extern const std::string LessonMarkYes;     // under a step that asks for a Yes
+extern const std::string LessonMarkNo;
+extern const std::array<std::string, 6> PanelOfferCaptions;  // by PanelOffer
+extern const std::string ExplanationsHeading;
+extern const std::string ExplanationsEmpty;
+extern const std::string ExplanationsOption;  // the menu entry
 
 // The notes that tell why a value can't go where the player put it.
 extern const std::array<std::string, 5> ValueNouns;  // "A name", ... by category

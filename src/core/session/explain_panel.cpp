@@ -1,6 +1,7 @@
 #include "core/session/explain_panel.h"
 
 #include "core/game/lesson_progress.h"
+#include "core/game/text_tables.h"
 #include "core/session/explain_events.h"
 
 namespace qm::session {
@@ -28,6 +29,7 @@ PanelLine ExplanationLine(const Game& g, const explain::Puzzle& puzzle,
 
 void SetExplanationsInPanel(Game& g, bool on) {
   g.panel.option = on;
+  if (!g.lesson) g.panel.heading = text::ExplanationsHeading;
   ++g.panel.serial;
   LessonProgress p = ReadLessonProgress(g);
   if (p.panel == on) return;
@@ -37,6 +39,7 @@ void SetExplanationsInPanel(Game& g, bool on) {
 
 void LoadPanelOption(Game& g) {
   g.panel.option = ReadLessonProgress(g).panel;
+  if (!g.lesson) g.panel.heading = text::ExplanationsHeading;
   ++g.panel.serial;
 }
 

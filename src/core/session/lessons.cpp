@@ -280,7 +280,7 @@ bool EndLesson(Game& g, LessonExit how) {
   const LessonState ended = *g.lesson;
   g.lesson.reset();
   g.panel.shown = false;
-  g.panel.heading.clear();
+  g.panel.heading = text::ExplanationsHeading;
   g.panel.lines.clear();
   g.panel.offers.clear();
   g.panel.selected = -1;
