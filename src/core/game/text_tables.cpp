@@ -154,7 +154,8 @@ const std::string LessonKeepGoing =
 const std::string LessonMarkYes = "Mark Yes in the lit box: click it, or press Y on it.";
 const std::string LessonMarkNo = "Mark No in the lit box: right-click it, or press N on it.";
 const std::array<std::string, 6> PanelOfferCaptions = {
-    "&Show me", "&Undo", "&Next step", "Next &lesson", "Play a level-&1 game", "Leave the lesson"};
+    "Sho&w me", "Undo that &mark", "&Next step", "Next &lesson", "Play a level-&1 game",
+    "Leave the lesson"};
 const std::string ExplanationsHeading = "Explanations";
 const std::string ExplanationsEmpty =
     "Explain Next Step (Ctrl+E) writes here, under the game's earlier explanations. Select one "
