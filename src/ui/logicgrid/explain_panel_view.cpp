@@ -51,6 +51,7 @@ ExplainPanelView::ExplainPanelView(Shell& shell, QWidget* parent) : QWidget(pare
   lines_->setAccessibleName(QStringLiteral("Earlier explanations"));
   lines_->setWordWrap(true);
   lines_->setMaximumHeight(140);
+  lines_->setAlternatingRowColors(true);
   connect(lines_, &QListWidget::currentRowChanged, this, [this](int row) {
     shell_.Run([row](Game& g) { session::SelectPanelLine(g, row); });
   });
