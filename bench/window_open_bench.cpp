@@ -1,8 +1,9 @@
-// The windows built when they are first opened (the logic grid, the editor, the help viewer):
-// from the player's request, one core call as a click makes it, until the window is on the
-// screen and painted. Every iteration starts a fresh game on a full data folder (21 players, a
-// library of a hundred puzzles) signed in and showing its options, so each opening builds its
-// window anew; the first opening in the process is also reported alone, as `first_ms`.
+// The windows built when they are first opened (the play window, the logic grid, the editor,
+// the help viewer): from the player's request, one core call as a click makes it, until the
+// window is on the screen and painted. Every iteration starts a fresh game on a full data
+// folder (21 players, a library of a hundred puzzles) signed in and showing its options, so
+// each opening builds its window anew; the first opening in the process is also reported
+// alone, as `first_ms`.
 // Offscreen by default; QT_QPA_PLATFORM=xcb with a display measures it on an X server.
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,16 @@ void BM_OpenLogicGrid(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_OpenLogicGrid)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPuzzle(benchmark::State& state) {
+  // The play window of a standard puzzle, the window most games are played in.
+  OpenWindow(state, qm::WindowId::Puzzle, [](qm::Game& g) {
+    qm::session::OptionsDataClick(g, 1);
+    qm::session::OptionsGridClick(g, 0);
+    qm::session::OptionsGenerate(g);
+  });
+}
+BENCHMARK(BM_OpenPuzzle)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void BM_OpenEditor(benchmark::State& state) {
   OpenWindow(state, qm::WindowId::CreatePuzzle, qm::session::OpenEditor);
