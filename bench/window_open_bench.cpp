@@ -93,24 +93,23 @@ void OpenWindow(benchmark::State& state, qm::WindowId id, void (*open)(qm::Game&
   state.counters["call_ms"] = state.iterations() ? calls * 1000 / state.iterations() : 0;
 }
 
+// A standard puzzle dealt to be played on the logic grid (1) or the play window (0), as the
+// options window's Generate does it.
+template <int grid>
+void DealStandard(qm::Game& g) {
+  qm::session::OptionsDataClick(g, 1);
+  qm::session::OptionsGridClick(g, grid);
+  qm::session::OptionsGenerate(g);
+}
+
 void BM_OpenLogicGrid(benchmark::State& state) {
-  // A standard puzzle dealt to be played on the logic grid, as the options window's
-  // Generate does it.
-  OpenWindow(state, qm::WindowId::LogicGrid, [](qm::Game& g) {
-    qm::session::OptionsDataClick(g, 1);
-    qm::session::OptionsGridClick(g, 1);
-    qm::session::OptionsGenerate(g);
-  });
+  OpenWindow(state, qm::WindowId::LogicGrid, DealStandard<1>);
 }
 BENCHMARK(BM_OpenLogicGrid)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
+// The play window, the one most games are played in.
 void BM_OpenPuzzle(benchmark::State& state) {
-  // The play window of a standard puzzle, the window most games are played in.
-  OpenWindow(state, qm::WindowId::Puzzle, [](qm::Game& g) {
-    qm::session::OptionsDataClick(g, 1);
-    qm::session::OptionsGridClick(g, 0);
-    qm::session::OptionsGenerate(g);
-  });
+  OpenWindow(state, qm::WindowId::Puzzle, DealStandard<0>);
 }
 BENCHMARK(BM_OpenPuzzle)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
