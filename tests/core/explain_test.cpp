@@ -169,6 +169,12 @@ TEST(ExplainNextStep, TheSumsBehindAClueAreShown) {
        "years older.",
        " Only 5 and 30 years are 25 apart: 5 + 25 = 30. Only 30 and 46 years are 16 apart: "
        "30 + 16 = 46."},
+      {"OSCAR is standing between one person who is  30 years older and another who is  25 "
+       "years  younger.",
+       " Only 30 and 60 years are 30 apart: 30 + 30 = 60. Only 5 and 30 years are 25 apart: "
+       "5 + 25 = 30."},
+      {"The person who weighs 96 pounds is 16 years older than HUGO.",
+       " Only 30 and 46 years are 16 apart: 30 + 16 = 46."},
       {"NORMA is 60 years old.", ""},
       {"In 5 years, NORMA will be 35 years old.", ""},
       {"In 4 years, ORLINE will be double the current age of HUGO.", ""},
@@ -244,6 +250,38 @@ TEST(ExplainNextStep, TheGridsOwnRulesTakeOneStepAndAFreeChoiceIsSaidToBeOne) {
   }
   EXPECT_GT(bookkeeping, 0);
   EXPECT_GT(choices, 0);
+}
+
+// What a step says the marks already show is so, and with its clues it is enough: the cells
+// it names follow from the player's marks, and the clues with those cells alone rule out every
+// arrangement against the fact.
+TEST(ExplainNextStep, TheMarksAStepReliesOnHoldAndSufficeWithItsClues) {
+  for (int level : {1, 6, 9}) {
+    auto d = Deal(level, 5 + level);
+    Marks marks;
+    for (int step = 0; step < 200; ++step) {
+      const explain::Explanation e = explain::Explain(d->puzzle, {Grid::Logic, marks});
+      if (!e.fact || e.step == Step::Nothing) break;
+      if (e.step == Step::OneClue || e.step == Step::TwoClues) {
+        explain::Knowledge shown({5, 5});
+        for (const Mark& m : marks) shown.Set(m);
+        ASSERT_TRUE(shown.Close());
+        explain::Knowledge relied({5, 5});
+        for (const Mark& m : e.premises) {
+          EXPECT_TRUE(m.yes ? shown.Certain(m.cell) : !shown.Allows(m.cell)) << e.sentence;
+          relied.Set(m);
+        }
+        relied.Set({e.fact->cell, !e.fact->yes});
+        explain::Facts facts;
+        for (const auto& c : d->puzzle.clues)
+          if (std::find(e.clues.begin(), e.clues.end(), c.number) != e.clues.end())
+            facts.insert(facts.end(), c.facts.begin(), c.facts.end());
+        const explain::Walk walk = explain::Explore(relied, facts, 31);
+        EXPECT_TRUE(walk.complete && walk.found == 0) << "level " << level << ": " << e.sentence;
+      }
+      for (const Mark& m : e.settled) explain::MarkOnGrid(marks, m, 5);
+    }
+  }
 }
 
 // Asking again and again from an empty grid, and doing what each answer says, solves every

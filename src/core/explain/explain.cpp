@@ -19,6 +19,8 @@ constexpr long kTwoClueBudget = 700'000;
 constexpr long kYesBudget = 40'000;
 // What naming the marks a step relies on may spend.
 constexpr long kReliedBudget = 150'000;
+// How many of the rows a step relies on its sentence names.
+constexpr std::size_t kPremisesSaid = 3;
 
 struct Reasoning {
   const Puzzle& puzzle;
@@ -177,8 +179,11 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const std::vecto
         named[d][v] = d == 0 ? 1 : 2;
         kindNamed[d] = true;
       }
+  // Among cells ranked alike, the rows of the values named come first, so that what the clue
+  // says of its own people is settled before what it says of others.
   auto rank = [&](const Cell& c) {
-    return kindNamed[c.a] + kindNamed[c.b] + named[c.a][c.u] + named[c.b][c.w];
+    return 8 * (kindNamed[c.a] + kindNamed[c.b] + named[c.a][c.u] + named[c.b][c.w]) +
+           named[c.a][c.u];
   };
   std::vector<std::pair<int, Cell>> order;
   for (std::size_t i = 0; i < dims.size(); ++i) {
@@ -234,9 +239,11 @@ struct Row {
 };
 
 // The rows of the player's knowledge that the proof of `fact` from `facts` also needs: none
-// when the clues alone prove it. The fact's own row and column are kept in preference to
-// others, being what a player looks at; past its allowance the search keeps what it has,
-// which still proves the fact.
+// when the clues alone prove it. A player looks first at the fact's own row and column, then
+// at the Yes marks, then at the rest: the proof is sought among those first, and rows are
+// left out while it still holds, the weakest first, in halves and then one by one. Past its
+// allowance the search keeps what it has, which still proves the fact. The rows come in the
+// order a player would look at them.
 std::vector<Row> Relied(const Reasoning& r, const Knowledge& known, const Facts& facts,
                         const Mark& fact) {
   const Shape s = r.puzzle.shape;
@@ -246,14 +253,25 @@ std::vector<Row> Relied(const Reasoning& r, const Knowledge& known, const Facts&
     if (categories >> c & 1) dims.push_back(c + 1);
   const std::uint8_t all = static_cast<std::uint8_t>((1u << s.positions) - 1);
   const Cell& f = fact.cell;
-  std::vector<Row> near, far;
-  for (int a : dims)
-    for (int b : dims)
-      for (int u = 0; u < s.positions && a != b; ++u)
-        if (const std::uint8_t bits = known.Possible(a, u, b); bits != all) {
-          const bool own = (a == f.a && u == f.u && b == f.b) || (a == f.b && u == f.w && b == f.a);
-          (own ? near : far).push_back({a, u, b, bits});
-        }
+  // [0] the fact's row and column, [1] Yes rows, [2] the rest.
+  std::array<std::vector<Row>, 3> tiers;
+  for (int a : dims) {
+    for (int b : dims) {
+      for (int u = 0; u < s.positions && a != b; ++u) {
+        const std::uint8_t bits = known.Possible(a, u, b);
+        if (bits == all) continue;
+        const bool own = (a == f.a && u == f.u && b == f.b) || (a == f.b && u == f.w && b == f.a);
+        const bool single = std::has_single_bit(bits);
+        // A Yes is one fact, whichever way it is read.
+        if (single && !own && a > b) continue;
+        tiers[own ? 0 : single ? 1 : 2].push_back({a, u, b, bits});
+      }
+    }
+  }
+  // The weakest rows (those that allow the most) are the first to be left out.
+  std::stable_sort(tiers[2].begin(), tiers[2].end(), [](const Row& x, const Row& y) {
+    return std::popcount(x.bits) > std::popcount(y.bits);
+  });
   long spent = 0;
   auto proves = [&](const std::vector<Row>& rows) {
     if (spent >= kReliedBudget) return false;
@@ -268,20 +286,31 @@ std::vector<Row> Relied(const Reasoning& r, const Knowledge& known, const Facts&
     return walk.complete && walk.found == 0;
   };
   if (proves({})) return {};
-  std::vector<Row> kept = near;
-  if (!proves(near)) {
-    kept = far;
-    kept.insert(kept.end(), near.begin(), near.end());
-  }
-  for (std::size_t i = 0; i < kept.size();) {
-    std::vector<Row> fewer = kept;
-    fewer.erase(fewer.begin() + static_cast<long>(i));
-    if (proves(fewer)) {
-      kept = std::move(fewer);
+  std::vector<Row> kept = tiers[0];
+  if (!proves(kept)) {
+    std::vector<Row> more = tiers[1];
+    more.insert(more.end(), tiers[0].begin(), tiers[0].end());
+    if (proves(more)) {
+      kept = std::move(more);
     } else {
-      ++i;
+      kept = tiers[2];
+      kept.insert(kept.end(), more.begin(), more.end());
     }
   }
+  for (std::size_t chunk = std::max<std::size_t>(1, kept.size() / 2);; chunk /= 2) {
+    for (std::size_t i = 0; i < kept.size();) {
+      const std::size_t n = std::min(chunk, kept.size() - i);
+      std::vector<Row> fewer(kept.begin(), kept.begin() + static_cast<long>(i));
+      fewer.insert(fewer.end(), kept.begin() + static_cast<long>(i + n), kept.end());
+      if (proves(fewer)) {
+        kept = std::move(fewer);
+      } else {
+        i += n;
+      }
+    }
+    if (chunk <= 1) break;
+  }
+  std::reverse(kept.begin(), kept.end());
   return kept;
 }
 
@@ -298,13 +327,20 @@ std::optional<Explanation> FromClues(Reasoning& r, const Knowledge& known,
     e.sentence = "Clue " + std::to_string(e.clues[0]) + " says so: " + said;
     return e;
   }
-  // A row that allows one value is a Yes, said once whichever way it is read.
+  // A row that allows one value is a Yes, said once whichever way it is read. Past a few
+  // rows a sentence is no longer read: those a player looks at first are said.
   std::vector<std::string> shown;
+  bool more = false;
   for (const Row& row : Relied(r, known, facts, *fact)) {
     const bool single = std::has_single_bit(row.bits);
     const int w = std::countr_zero(row.bits);
-    if (single && row.a > row.b) continue;
-    shown.push_back(RowText(r.puzzle, row.a, row.u, row.b, row.bits));
+    const std::string text = RowText(r.puzzle, row.a, row.u, row.b, row.bits);
+    if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
+    if (shown.size() < kPremisesSaid) {
+      shown.push_back(text);
+    } else {
+      more = true;
+    }
     for (int x = 0; x < r.puzzle.shape.positions; ++x) {
       if (single && x != w) continue;
       const Cell c = row.a < row.b ? Cell{row.a, row.u, row.b, x} : Cell{row.b, x, row.a, row.u};
@@ -317,7 +353,8 @@ std::optional<Explanation> FromClues(Reasoning& r, const Knowledge& known,
   }
   e.sentence = Quotes(r.puzzle, clues) + Arithmetic(r.puzzle, clues);
   if (!shown.empty()) {
-    e.sentence += " As your marks already show, ";
+    e.sentence += more ? " As your marks already show, among other things, "
+                       : " As your marks already show, ";
     for (std::size_t k = 0; k < shown.size(); ++k) {
       if (k > 0) e.sentence += k + 1 == shown.size() ? " and " : ", ";
       e.sentence += shown[k];

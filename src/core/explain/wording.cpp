@@ -214,31 +214,24 @@ std::string Arithmetic(const Puzzle& p, const std::vector<int>& clueIndexes) {
       const auto n = Number(words[k]);
       const int kind = KindOf(words[k + 1]);
       if (!n || kind == 0 || kind > p.shape.categories) continue;
-      bool isValue = false;
-      for (int v = 0; v < p.shape.positions; ++v) isValue = isValue || p.values[kind][v] == words[k];
-      if (isValue) continue;
       const bool total = k >= 1 && std::find(words.begin(), words.begin() + static_cast<long>(k),
                                              "TOTAL") != words.begin() + static_cast<long>(k);
-      // What the number is compared with: a value of its own kind, or "his/her height"; and
-      // which way, where that matters.
+      // A number compared ("30 years older", "5 inches shorter", "14 years apart") is a
+      // difference, even where a value has the same number; "30 years old" is the value.
+      auto comparing = [](const std::string& w) {
+        return w == "MORE" || w == "LESS" || w == "OLDER" || w == "YOUNGER" || w == "TALLER" ||
+               w == "SHORTER" || w == "HEAVIER" || w == "LIGHTER" || w == "APART";
+      };
+      const bool compared = k + 2 < words.size() && comparing(words[k + 2]);
+      const bool more = compared && words[k + 2] != "LESS" && words[k + 2] != "YOUNGER" &&
+                        words[k + 2] != "SHORTER" && words[k + 2] != "LIGHTER";
+      // What it is compared with: a value of its own kind, or "his/her height".
       int other = kind;
-      bool compared = false, more = true;
-      for (std::size_t j = k + 2; j < words.size() && j < k + 6; ++j) {
-        const std::string& w = words[j];
-        if (w == "WILL" || w == "DOUBLE" || w == "AGO") {
-          compared = false;
-          break;
-        }
-        const bool less = w == "LESS" || w == "YOUNGER" || w == "SHORTER" || w == "LIGHTER";
-        if (less || w == "MORE" || w == "OLDER" || w == "TALLER" || w == "HEAVIER" ||
-            w == "APART" || w == "THAN") {
-          compared = true;
-        }
-        if (less) more = false;
-        if (w == "HIS/HER" && j + 1 < words.size()) {
-          other = words[j + 1] == "HEIGHT" ? kHeights + 1 : words[j + 1] == "AGE" ? kAges + 1
-                  : words[j + 1] == "WEIGHT" ? kWeights + 1 : 0;
-        }
+      for (std::size_t j = k + 3; compared && j + 1 < words.size() && j < k + 6; ++j) {
+        if (words[j] != "HIS/HER") continue;
+        const std::string& what = words[j + 1];
+        other = what == "HEIGHT" ? kHeights + 1 : what == "AGE" ? kAges + 1
+                : what == "WEIGHT" ? kWeights + 1 : 0;
       }
       if (other == 0 || other > p.shape.categories || (!total && !compared)) continue;
       if (total) {
