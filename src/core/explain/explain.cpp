@@ -18,7 +18,8 @@ constexpr long kTwoClueBudget = 700'000;
 // Once a No is proven, the search for a Yes goes on for this much more.
 constexpr long kYesBudget = 40'000;
 // What naming the marks a step relies on may spend.
-constexpr long kReliedBudget = 150'000;
+constexpr long kReliedBudget = 60'000;
+constexpr long kReliedStep = 20'000;
 // How many of the rows a step relies on its sentence names.
 constexpr std::size_t kPremisesSaid = 3;
 
@@ -31,6 +32,7 @@ struct Reasoning {
   long limit = 0;     // what the step being tried may reach
   bool cut = false;   // the step being tried was left unfinished
   bool unfinished = false;  // some clue step was left untried or unfinished
+  std::vector<NamedValues> named;  // the values each clue names
 };
 
 Explanation Told(Step step, std::string sentence, std::optional<Mark> fact) {
@@ -175,10 +177,11 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const std::vecto
   std::array<bool, kDims> kindNamed{};
   for (int d : dims)
     for (int v = 0; v < s.positions; ++v)
-      if (Named(r.puzzle, clues, d, v)) {
-        named[d][v] = d == 0 ? 1 : 2;
-        kindNamed[d] = true;
-      }
+      for (int i : clues)
+        if (r.named[i][d][v]) {
+          named[d][v] = d == 0 ? 1 : 2;
+          kindNamed[d] = true;
+        }
   // Among cells ranked alike, the rows of the values named come first, so that what the clue
   // says of its own people is settled before what it says of others.
   auto rank = [&](const Cell& c) {
@@ -192,7 +195,7 @@ std::optional<Mark> Prove(Reasoning& r, const Knowledge& known, const std::vecto
       if (answers && a != 0) continue;
       for (int u = 0; u < s.positions; ++u) {
         for (int w = 0; w < s.positions; ++w) {
-          order.push_back({-rank({a, u, b, w}), {a, u, b, w}});
+          if (known.Allows({a, u, b, w})) order.push_back({-rank({a, u, b, w}), {a, u, b, w}});
         }
       }
     }
@@ -281,7 +284,7 @@ std::vector<Row> Relied(const Reasoning& r, const Knowledge& known, const Facts&
         if (!(row.bits >> w & 1)) k.Set({{row.a, row.u, row.b, w}, false});
     k.Set({f, !fact.yes});
     const Walk walk =
-        Explore(k, facts, categories, nullptr, {1, std::min(kStepBudget, kReliedBudget - spent)});
+        Explore(k, facts, categories, nullptr, {1, std::min(kReliedStep, kReliedBudget - spent)});
     spent += walk.tried;
     return walk.complete && walk.found == 0;
   };
@@ -526,7 +529,9 @@ std::optional<Explanation> InShares(Reasoning& r, const Knowledge& known,
 }
 
 Explanation Reasoned(const Puzzle& puzzle, const Board& board) {
-  Reasoning r{puzzle, board, {}, 0, 0, 0, false, false};
+  Reasoning r{puzzle, board, {}, 0, 0, 0, false, false, {}};
+  for (std::size_t i = 0; i < puzzle.clues.size(); ++i)
+    r.named.push_back(Named(puzzle, static_cast<int>(i)));
   for (const Clue& c : puzzle.clues) r.all.insert(r.all.end(), c.facts.begin(), c.facts.end());
   r.allCategories = CategoriesOf(r.all);
   Knowledge known = Known(puzzle.shape, board.marks);

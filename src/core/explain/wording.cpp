@@ -110,10 +110,10 @@ namespace {
 bool Letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 // Whether `word` stands in `text` as a word of its own, whatever the case.
-bool HasWord(const std::string& text, const std::string& word) {
+// `text` is in capitals already.
+bool HasWord(const std::string& t, const std::string& word) {
   if (word.empty()) return false;
-  std::string t, w;
-  for (char c : text) t += records::UpperLetter(c);
+  std::string w;
   for (char c : word) w += records::UpperLetter(c);
   for (std::size_t at = t.find(w); at != std::string::npos; at = t.find(w, at + 1)) {
     const bool before = at == 0 || !Letter(t[at - 1]);
@@ -251,15 +251,21 @@ std::string Arithmetic(const Puzzle& p, const std::vector<int>& clueIndexes) {
   return out;
 }
 
-bool Named(const Puzzle& p, const std::vector<int>& clueIndexes, int dim, int v) {
-  std::string word = p.values[dim][v];
-  if (dim == 0) {
-    if (p.wording != Wording::Standard || p.shape.positions != 5) return false;
-    word = v == 2 ? "middle" : kPosWords[v];
+NamedValues Named(const Puzzle& p, int clueIndex) {
+  NamedValues named{};
+  std::string text;
+  for (char c : p.clues[clueIndex].text) text += records::UpperLetter(c);
+  for (int dim = 0; dim <= p.shape.categories; ++dim) {
+    for (int v = 0; v < p.shape.positions; ++v) {
+      std::string word = p.values[dim][v];
+      if (dim == 0) {
+        if (p.wording != Wording::Standard || p.shape.positions != 5) continue;
+        word = v == 2 ? "middle" : kPosWords[v];
+      }
+      named[dim][v] = HasWord(text, word);
+    }
   }
-  for (int i : clueIndexes)
-    if (HasWord(p.clues[i].text, word)) return true;
-  return false;
+  return named;
 }
 
 bool Restates(const Clue& clue, const std::string& fact) {

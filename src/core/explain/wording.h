@@ -1,5 +1,6 @@
 #pragma once
 // The sentences of an explanation.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ std::string Sentence(const std::string& s);
 // The sums behind the numbers the clues compare, each a sentence after a blank: " Only 60 and
 // 65 inches are 5 apart: 60 + 5 = 65." Nothing when they compare none.
 std::string Arithmetic(const Puzzle& p, const std::vector<int>& clueIndexes);
-// Whether the words of the clues name value v of dimension dim ("KESSIA", "A HAT", "first").
-bool Named(const Puzzle& p, const std::vector<int>& clueIndexes, int dim, int v);
+// Which values the words of a clue name ("KESSIA", "A HAT", "first"), [dimension][value].
+using NamedValues = std::array<std::array<bool, solver::kMaxSize>, kDims>;
+NamedValues Named(const Puzzle& p, int clueIndex);
 // Whether the clue's text says the fact in the same words.
 bool Restates(const Clue& clue, const std::string& fact);
 // "Clue 3: NORMA is standing next to both ORLINE and HUGO." for each clue, one after another.
