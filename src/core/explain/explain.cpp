@@ -337,21 +337,22 @@ std::optional<Explanation> FromClues(Reasoning& r, const Knowledge& known,
   for (const Row& row : Relied(r, known, facts, *fact)) {
     const bool single = std::has_single_bit(row.bits);
     const int w = std::countr_zero(row.bits);
-    const std::string text = RowText(r.puzzle, row.a, row.u, row.b, row.bits);
-    if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
-    if (shown.size() < kPremisesSaid) {
-      shown.push_back(text);
-    } else {
-      more = true;
-    }
+    // A row whose cells are said already (a No read along its column) is not said again.
+    bool adds = false;
     for (int x = 0; x < r.puzzle.shape.positions; ++x) {
-      if (single && x != w) continue;
+      if (single ? x != w : (row.bits >> x & 1)) continue;
       const Cell c = row.a < row.b ? Cell{row.a, row.u, row.b, x} : Cell{row.b, x, row.a, row.u};
       const Mark m{c, single};
-      if ((single || !(row.bits >> x & 1)) &&
-          std::find(e.premises.begin(), e.premises.end(), m) == e.premises.end()) {
+      if (std::find(e.premises.begin(), e.premises.end(), m) == e.premises.end()) {
         e.premises.push_back(m);
+        adds = true;
       }
+    }
+    if (!adds) continue;
+    if (shown.size() < kPremisesSaid) {
+      shown.push_back(RowText(r.puzzle, row.a, row.u, row.b, row.bits));
+    } else {
+      more = true;
     }
   }
   e.sentence = Quotes(r.puzzle, clues) + Arithmetic(r.puzzle, clues);
