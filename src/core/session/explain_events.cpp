@@ -159,7 +159,7 @@ void ExplainNextStep(Game& g, bool logicGrid) {
   }
   // The logic grid's panel keeps the explanations where the player asked for it.
   if (logicGrid && g.panel.option) {
-    AddExplanation(g, ExplanationLine(g, *puzzle, e));
+    AddExplanation(g, ExplanationLine(g, e));
     return;
   }
   Say(g, e.sentence, Icon::None, Buttons::Ok, "Explain Next Step");

@@ -6,18 +6,8 @@
 
 namespace qm::session {
 
-PanelLine ExplanationLine(const Game& g, const explain::Puzzle& puzzle,
-                          const explain::Explanation& e) {
-  PanelLine line{e.sentence, {}, -1, std::nullopt};
-  // The reasoning gives the numbers the player reads, except for the clues that rule out a
-  // wrong mark: those it gives by their place in the puzzle's list.
-  for (int i : e.clues) {
-    if (e.step != explain::Step::WrongMark) {
-      line.clues.push_back(i);
-    } else if (i >= 0 && i < static_cast<int>(puzzle.clues.size())) {
-      line.clues.push_back(puzzle.clues[i].number);
-    }
-  }
+PanelLine ExplanationLine(const Game& g, const explain::Explanation& e) {
+  PanelLine line{e.sentence, e.clues, -1, std::nullopt};
   if (e.fact) {
     line.cell = LogicCellOf(g, e.fact->cell);
     const bool proved = e.step == explain::Step::OneClue || e.step == explain::Step::TwoClues ||

@@ -10,8 +10,7 @@ namespace qm::session {
 // An explanation as a line of the panel: its sentence, the clues it names as the player
 // reads them, its cell, and the mark it proves (none for the fewest-possibilities answer,
 // which proves nothing yet).
-PanelLine ExplanationLine(const Game& g, const explain::Puzzle& puzzle,
-                          const explain::Explanation& e);
+PanelLine ExplanationLine(const Game& g, const explain::Explanation& e);
 
 // The option, kept per player.
 void SetExplanationsInPanel(Game& g, bool on);

@@ -63,7 +63,7 @@ std::optional<PanelLine> Explained(Game& g, bool wrongOnly) {
   if (!puzzle) return std::nullopt;
   const explain::Explanation e = explain::Explain(*puzzle, {explain::Grid::Logic, LogicGridMarks(g)});
   if (wrongOnly && e.step != explain::Step::WrongMark) return std::nullopt;
-  return ExplanationLine(g, *puzzle, e);
+  return ExplanationLine(g, e);
 }
 
 LessonProgress& Progress(Game& g, LessonProgress& p) {
