@@ -130,6 +130,7 @@ void Shell::Refresh() {
       w->KeepOnScreen();
       w->show();
       w->raise();
+      if (w->isWindow()) WindowUsed(w);
       if (w->isWindow() && !w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
     }
   }
@@ -141,6 +142,21 @@ void Shell::Refresh() {
   } else if (timer_.isActive()) {
     timer_.stop();
   }
+}
+
+void Shell::WindowUsed(GameWindow* window) {
+  recent_.erase(std::remove(recent_.begin(), recent_.end(), window), recent_.end());
+  recent_.push_back(window);
+}
+
+QWidget* Shell::BoxParent() const {
+  for (auto w = recent_.rbegin(); w != recent_.rend(); ++w) {
+    if ((*w)->isVisible()) return *w;
+  }
+  for (GameWindow* w : windows_) {
+    if (w && w->isWindow() && w->isVisible()) return w;
+  }
+  return nullptr;
 }
 
 void Shell::Tick() {
@@ -185,7 +201,7 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
   if (buttons == Buttons::OkCancel) qbuttons = QMessageBox::Ok | QMessageBox::Cancel;
   if (buttons == Buttons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
-  QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, QApplication::activeWindow());
+  QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, BoxParent());
   box.setObjectName(QStringLiteral("MessageBox"));
   // A message can quote a player's value, which is never markup.
   box.setTextFormat(Qt::PlainText);
@@ -202,7 +218,7 @@ std::string Shell::Input(const std::string& prompt, const std::string& title) {
   Refresh();
   if (inputHook) return inputHook(prompt, title);
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt),
+  const QString text = QInputDialog::getText(BoxParent(), Q(title), Q(prompt),
                                              QLineEdit::Normal, QString(), &ok);
   return ok ? L1(text) : std::string();
 }
@@ -243,7 +259,7 @@ void Shell::RunPendingPrints() {
   while (!pendingPrints_.empty() && !quitting_) {
     const auto [page, title] = pendingPrints_.front();
     pendingPrints_.erase(pendingPrints_.begin());
-    const PrintResult result = printer_.Print(page, title, QApplication::activeWindow(),
+    const PrintResult result = printer_.Print(page, title, BoxParent(),
                                               printHook ? &printHook : nullptr);
     if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
   }
