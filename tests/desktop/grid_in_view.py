@@ -144,8 +144,10 @@ def board_of(shot):
     return None
 
 
-def run(env):
-    time.sleep(1.5)
+def run(env, empty):
+    # The first window takes the keys once it is on the screen.
+    wait_until("the game's first window", lambda: Shot(env).raw != empty)
+    time.sleep(1.0)
     subprocess.run(["xdotool", "type", "--delay", "60", "Quin"], env=env, check=True)
     keys(env, "Return")
     time.sleep(1.0)
@@ -156,10 +158,8 @@ def run(env):
     keys(env, "Return")  # the introduction's OK
     time.sleep(0.5)
     keys(env, "y")
-    # The cursor's frame steps off the first row and column, the pointer out of the way.
+    # The cursor's frame steps off the first row and column.
     keys(env, "Down", "Right")
-    subprocess.run(["xdotool", "mousemove", str(WIDTH - 1), str(HEIGHT - 1)], env=env, check=True)
-    time.sleep(0.4)
     shot = Shot(env)
     board = board_of(shot)
     if not check(board is not None, "the board is in view"):
@@ -230,12 +230,16 @@ def main():
               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
         time.sleep(1.0)
+        subprocess.run(["xdotool", "mousemove", str(WIDTH - 1), str(HEIGHT - 1)], env=env,
+                       check=True)
+        time.sleep(0.5)
         data = os.path.join(private, "data")
         game_env = dict(env, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
                         HOME=private, XDG_CONFIG_HOME=os.path.join(private, "config"))
+        empty = Shot(env).raw
         start([game, "--data-dir", data], game_env, stdout=subprocess.DEVNULL,
               stderr=subprocess.DEVNULL)
-        run(env)
+        run(env, empty)
     finally:
         end_all()
         shutil.rmtree(private, ignore_errors=True)
