@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTime>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -112,6 +113,22 @@ Shell::~Shell() {
 
 void Shell::Start() { Run([](Game& g) { session::StartUp(g); }); }
 
+namespace {
+
+// The windows the game is played or a puzzle made in stand alone, in the task bar; every
+// other one is opened from one of them, for a while.
+bool SideWindow(WindowId id) {
+  switch (id) {
+    case WindowId::EnterPlayer: case WindowId::NewPuzzle: case WindowId::GenerateForm:
+    case WindowId::Puzzle: case WindowId::LogicGrid: case WindowId::CreatePuzzle:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 void Shell::Refresh() {
   const std::vector<WindowId> shows = std::move(pendingShows_);
   pendingShows_.clear();
@@ -127,6 +144,7 @@ void Shell::Refresh() {
     for (WindowId id : shows) {
       GameWindow* w = Window(id);
       if (!w || !game_.visible[static_cast<int>(id)] || w->isWindow() == panels) continue;
+      if (w->isWindow() && !w->isVisible()) BelongTo(w, SideWindow(id) ? BoxParent() : nullptr);
       w->KeepOnScreen();
       w->show();
       w->raise();
@@ -147,6 +165,16 @@ void Shell::Refresh() {
 void Shell::WindowUsed(GameWindow* window) {
   recent_.erase(std::remove(recent_.begin(), recent_.end(), window), recent_.end());
   recent_.push_back(window);
+}
+
+void Shell::BelongTo(GameWindow* window, QWidget* owner) {
+  // Told which window it belongs to, a compositor puts a side window over or by it rather
+  // than anywhere on the screen (it ignores where the game asks it to go).
+  window->winId();
+  QWindow* above = owner && owner != window ? owner->windowHandle() : nullptr;
+  if (window->windowHandle()->transientParent() != above) {
+    window->windowHandle()->setTransientParent(above);
+  }
 }
 
 QWidget* Shell::BoxParent() const {

@@ -94,6 +94,8 @@ class Shell : public QObject, public Ui {
  private:
   void Tick();
   void RunPendingPrints();
+  // Marks `window` as belonging to `owner` (none when null) for the window manager.
+  void BelongTo(GameWindow* window, QWidget* owner);
 
   SystemClock clock_;
   SystemRandom random_;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QTimer>
+#include <QWindow>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMap>
@@ -780,6 +781,28 @@ class LogicGridTest : public QObject {
     if (!then.isEmpty()) w.Find<QAction>(window, then)->trigger();
     QVERIFY2(parents.contains(title), qPrintable(QStringList(parents.keys()).join(", ")));
     QCOMPARE(parents[title], static_cast<QWidget*>(w.shell.Window(WindowId(over))));
+  }
+
+  // A side window opened from the grid belongs to it, so that a compositor puts it over or
+  // by the grid rather than anywhere; the grid itself, the game's main window, belongs to none.
+  void sideWindowsBelongToTheGrid_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("side");
+    QTest::newRow("hall of fame") << "MnuFame" << int(WindowId::HallofFame);
+    QTest::newRow("statistics") << "MnuStat" << int(WindowId::Statistics);
+    QTest::newRow("help") << "MnuHowPLay" << int(WindowId::Help);
+    QTest::newRow("save") << "MnuSave" << int(WindowId::SaveGame);
+  }
+  void sideWindowsBelongToTheGrid() {
+    QFETCH(QString, entry);
+    QFETCH(int, side);
+    OnTheGrid w;
+    QWidget* grid = w.window();
+    w.Trigger(entry.toLatin1().constData());
+    QWidget* opened = w.shell.Window(WindowId(side));
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->windowHandle()->transientParent(), grid->windowHandle());
+    QCOMPARE(grid->windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
   }
 
   // The play window's "Replay with Logic Grid" moves the game onto the grid and its clues.
