@@ -189,12 +189,15 @@ TEST_P(DiskTrouble, AFullDiskOrAReadOnlyFolderAtAnyWriteIsReportedAndLeavesTheFi
   ASSERT_NE(before, after);
   for (const auto& [trouble, error] : {std::pair{test::Trouble::Full, ENOSPC},
                                        std::pair{test::Trouble::ReadOnlyFolder, EACCES}}) {
+    // The trouble stops the change at some write at least: the first one, if no other.
+    bool stopped = false;
     for (int at : writes) {
       SCOPED_TRACE((trouble == test::Trouble::Full ? "full disk from call " : "read-only folder from call ") +
                    std::to_string(at));
       Played w(c.prepare);
       {
         test::TestDisk disk;
+        disk.Follow(w.folder.path());
         disk.Fail(trouble, at);
         c.flow(w.game, w.ui);
       }
@@ -206,6 +209,7 @@ TEST_P(DiskTrouble, AFullDiskOrAReadOnlyFolderAtAnyWriteIsReportedAndLeavesTheFi
       if (got == after) {
         EXPECT_EQ(said, std::vector<std::string>{});
       } else {
+        stopped = true;
         EXPECT_TRUE(got == before) << Differences(got, before, after);
         const bool why = std::any_of(said.begin(), said.end(), [error](const std::string& text) {
           return text.find(std::strerror(error)) != std::string::npos;
@@ -219,6 +223,7 @@ TEST_P(DiskTrouble, AFullDiskOrAReadOnlyFolderAtAnyWriteIsReportedAndLeavesTheFi
       EXPECT_TRUE(again == got) << Differences(again, before, after);
       EXPECT_EQ(next.ui.Texts(), std::vector<std::string>{});
     }
+    EXPECT_TRUE(stopped);
   }
 }
 
