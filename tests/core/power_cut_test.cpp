@@ -55,7 +55,8 @@ Files Kept(const fs::path& folder) {
 
 // The game started again on its folder, Alice chosen.
 struct Restart {
-  explicit Restart(const fs::path& folder) : game{ui, clock, random, Folders{folder, folder / "A"}} {
+  explicit Restart(const fs::path& folder)
+      : game{ui, clock, random, Folders{folder, folder / "A"}} {
     session::StartUp(game);
     ChooseAlice(game);
   }
@@ -91,13 +92,13 @@ std::string Differences(const Files& got, const Files& before, const Files& afte
     const auto it = f.find(name);
     return it == f.end() ? std::string("(none)") : std::to_string(it->second.size()) + " bytes";
   };
+  auto same = [](const Files& x, const Files& y, const std::string& name) {
+    return x.count(name) == y.count(name) && (!x.count(name) || x.at(name) == y.at(name));
+  };
   for (const auto& n : names) {
-    const bool b = state(got, n) == state(before, n) && got.count(n) == before.count(n) &&
-                   (!got.count(n) || got.at(n) == before.at(n));
-    const bool a = got.count(n) == after.count(n) && (!got.count(n) || got.at(n) == after.at(n));
-    if (!a || !b) {
-      out += n + ": " + state(got, n) + (b ? " as before" : a ? " as after" : " neither") + "; ";
-    }
+    const bool b = same(got, before, n), a = same(got, after, n);
+    if (a && b) continue;
+    out += n + ": " + state(got, n) + (b ? " as before" : a ? " as after" : " neither") + "; ";
   }
   return out;
 }
@@ -139,7 +140,9 @@ TEST_P(PowerCut, TheNextStartFindsTheChangeWholeOrNoneOfItAndSaysNothing) {
   Files real = test::Snapshot(w.folder.path());
   real.erase("A");
   Files followed;
-  for (const auto& [name, bytes] : test::TestDisk::Current(cuts.back())) followed[name] = "1:" + bytes;
+  for (const auto& [name, bytes] : test::TestDisk::Current(cuts.back())) {
+    followed[name] = "1:" + bytes;
+  }
   ASSERT_EQ(followed, real);
 
   const Started before = StartOn(test::TestDisk::Current(cuts.front()));
@@ -151,9 +154,12 @@ TEST_P(PowerCut, TheNextStartFindsTheChangeWholeOrNoneOfItAndSaysNothing) {
   std::set<std::size_t> seen;
   int states = 0, failures = 0;
   for (std::size_t k = 0; k < cuts.size(); ++k) {
-    for (const Files& left : test::CutOutcomes(cuts[k]).Folders(256, 200, static_cast<std::uint32_t>(k))) {
+    const test::CutOutcomes outcomes(cuts[k]);
+    for (const Files& left : outcomes.Folders(256, 200, static_cast<std::uint32_t>(k))) {
       std::string key;
-      for (const auto& [name, bytes] : left) key += name + '\0' + std::to_string(bytes.size()) + '\0' + bytes;
+      for (const auto& [name, bytes] : left) {
+        key += name + '\0' + std::to_string(bytes.size()) + '\0' + bytes;
+      }
       if (!seen.insert(std::hash<std::string>{}(key)).second) continue;
       ++states;
       const Started got = StartOn(left);
@@ -192,8 +198,8 @@ TEST_P(DiskTrouble, AFullDiskOrAReadOnlyFolderAtAnyWriteIsReportedAndLeavesTheFi
     // The trouble stops the change at some write at least: the first one, if no other.
     bool stopped = false;
     for (int at : writes) {
-      SCOPED_TRACE((trouble == test::Trouble::Full ? "full disk from call " : "read-only folder from call ") +
-                   std::to_string(at));
+      SCOPED_TRACE((trouble == test::Trouble::Full ? "full disk" : "read-only folder") +
+                   std::string(" from call ") + std::to_string(at));
       Played w(c.prepare);
       {
         test::TestDisk disk;

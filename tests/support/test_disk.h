@@ -212,7 +212,8 @@ inline int TestDisk::Open(const char* path, int flags, mode_t mode) {
     if (it == state_.names.end()) {
       // Made now, or by someone else since the folder was first read (then as flushed).
       const int id = nextId_++;
-      state_.files[id].durable = std::make_shared<const std::string>(creates ? "" : ReadBytes(path));
+      state_.files[id].durable =
+          std::make_shared<const std::string>(creates ? "" : ReadBytes(path));
       state_.names[name] = id;
       if (!creates) state_.durableNames[name] = id;
       changed_ = true;
@@ -313,7 +314,8 @@ inline CutOutcomes::CutOutcomes(const FolderState& state) : state_(state) {
 }
 
 // choice: for each write 0 lost, 1 kept, 2 torn; then for each name 0 flushed, 1 new.
-inline std::map<std::string, std::string> CutOutcomes::Folder(const std::vector<int>& choice) const {
+inline std::map<std::string, std::string> CutOutcomes::Folder(
+    const std::vector<int>& choice) const {
   std::map<int, std::vector<std::pair<std::size_t, std::size_t>>> kept;  // file -> (write, bytes)
   for (std::size_t k = 0; k < writes_.size(); ++k) {
     const Write& w = writes_[k];

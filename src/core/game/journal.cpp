@@ -236,7 +236,8 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes) {
 
 bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes) {
   return ChangeUnderJournal(g, changes, kJournalFile,
-                            {"The result was not recorded", "The result will be recorded at the next start"});
+                            {"The result was not recorded",
+                             "The result will be recorded at the next start"});
 }
 
 void FinishInterruptedChanges(Game& g) {

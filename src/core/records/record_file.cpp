@@ -393,7 +393,8 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
     Call("fchmod", tmp);
     if (D().Fchmod(fd.get(), old->st_mode & 07777) != 0) return fail(LastError());
     struct stat mine{};
-    if (D().Fstat(fd.get(), &mine) == 0 && (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
+    if (D().Fstat(fd.get(), &mine) == 0 &&
+        (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
       // Only possible for a privileged game; an unprivileged one keeps its own.
       [[maybe_unused]] const int r = ::fchown(fd.get(), old->st_uid, old->st_gid);
     }
