@@ -18,6 +18,11 @@ cmake -S . -B build-test -G Ninja "${flags[@]}" -DQUILLMERE_TESTS=ON -DQUILLMERE
 cmake --build build-test
 (cd build-test && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 bash scripts/check-install.sh build-test
+# A blind player's game with the Orca screen reader, on a display and buses of its own; it
+# says so and is skipped (status 77) where Orca or its companions are not installed.
+orca_status=0
+/usr/bin/python3 tests/atspi/orca_game.py build-test || orca_status=$?
+if [ "$orca_status" -ne 0 ] && [ "$orca_status" -ne 77 ]; then exit "$orca_status"; fi
 
 # clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
 # only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the

@@ -3,7 +3,6 @@
 #include "ui/common/text.h"
 
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace qm::ui {
 
@@ -40,19 +39,11 @@ void Captions::Apply(const Game& g) const {
 QButtonGroup* OptionButtons(QWidget* frame, QVBoxLayout* layout, Captions& captions,
                             const std::string& prefix, int count) {
   auto* group = new QButtonGroup(frame);
-  // The buttons stand in a box of their own: a button whose parent is the titled frame is
-  // labelled by it, and a screen reader then says the title twice, once for the frame and
-  // once as the group's label.
-  auto* box = new QWidget(frame);
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(layout->spacing());
   for (int i = 0; i < count; ++i) {
-    auto* button = captions.Bind(new QRadioButton(box), prefix + std::to_string(i));
+    auto* button = captions.Bind(new QRadioButton(frame), prefix + std::to_string(i));
     group->addButton(button, i);
-    column->addWidget(button);
+    layout->addWidget(button);
   }
-  layout->addWidget(box);
   return group;
 }
 
