@@ -13,7 +13,8 @@ it spoke are checked. Everything it started is ended on the way out.
     python3 tests/atspi/orca_game.py [BUILD_DIR] [--verbose] [--display=N]
 
 --verbose prints every line Orca spoke, --log=FILE keeps Orca's debug file, and --display=N
-uses display :N instead of a free one.
+uses display :N instead of a free one. --level=N plays a standard puzzle of the built-in data
+at that level instead, by following Explain Next Step (slower; the checks are not made).
 Without Orca, mutter, Xvfb, xdotool, at-spi2-core or python3-pyatspi it says so and exits
 with 77 (skipped).
 """
@@ -68,6 +69,8 @@ def play(pyatspi, env):
     time.sleep(1)
     keys("Return")            # "Playing as guest"
     time.sleep(1)
+    if "level" in gc.options:
+        return play_standard(pyatspi, app)
     # The Level list is tried and put back, and the library puzzle chosen in the Puzzle list.
     puzzle = gc.wait_for("the Puzzle list", lambda: gc.find(app, "combo box", "Puzzle"), 20)
     puzzle.queryComponent().grabFocus()
@@ -104,6 +107,46 @@ def play(pyatspi, env):
             at_row, at_column = target, position
             keys("y")
     time.sleep(2)
+
+
+def alert_text(alert):
+    return " ".join(n.name for n in gc.descendants(alert) if n.getRoleName() == "label").strip()
+
+
+def play_standard(pyatspi, app):
+    """A standard puzzle of the built-in data at --level, won by keys as a player who hears
+    the screen does it: Ctrl+E explains the next step and puts the cursor on its cell, and
+    the sentence says whether to mark it Yes or No."""
+    level = gc.wait_for("the Level list", lambda: gc.find(app, "combo box", "Level"), 20)
+    level.queryComponent().grabFocus()
+    time.sleep(1)
+    keys(*["Down"] * (int(gc.options["level"]) - 1))
+    for choice in ("None", "No (standard)"):
+        gc.find(app, "radio button", choice).queryComponent().grabFocus()
+        time.sleep(1)
+        keys("Down")
+    keys("Tab", "space", pause=3)
+    keys("Return", pause=2)  # the introduction
+    for step in range(200):
+        keys("ctrl+e", pause=1)
+        alert = gc.wait_for("an explanation", lambda: gc.find(app, "alert"), 10)
+        if gc.find(alert, "push button", "Yes"):
+            keys("y", pause=1)  # yes, take the hint's time
+            alert = gc.wait_for("an explanation", lambda: gc.find(app, "alert"), 10)
+        sentence = alert_text(alert)
+        keys("Return")
+        if sentence.startswith("Your "):
+            keys("n")
+        elif sentence.startswith("No single step"):
+            keys("y")
+        else:
+            keys("n" if " not " in f" {sentence.rsplit('So ', 1)[-1]} " else "y")
+        time.sleep(0.5)
+        won = gc.find(app, "alert")
+        if won is not None and "solved the puzzle" in alert_text(won):
+            keys("Return")
+            return
+    gc.check(False, "the puzzle was solved")
 
 
 def run_checks(lines):
@@ -196,7 +239,8 @@ def main():
         lines = spoken(log) if os.path.exists(log) else []
         if gc.verbose:
             print(*lines, sep="\n")
-        run_checks(lines)
+        if "level" not in gc.options:
+            run_checks(lines)
     finally:
         gc.end_all()
         shutil.rmtree(work, ignore_errors=True)

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <map>
 
 namespace qm::ui {
@@ -151,9 +153,29 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   mutable std::map<int, QAccessible::Id> entries_;
 };
 
+// A titled frame of option buttons. Its title labels each button, and a screen reader says
+// it as the group's name as it enters the group; a frame read as a panel of its own would
+// be named a second time just before. As a plain part, it is heard once, with the buttons.
+class OptionFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionFrameAccessible(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<QGroupBox*>(widget())->title().remove(QLatin1Char('&'));
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* ListFactory(const QString&, QObject* object) {
-  auto* box = qobject_cast<QComboBox*>(object);
-  return box && object->isWidgetType() ? new ListAccessible(box) : nullptr;
+  if (!object->isWidgetType()) return nullptr;
+  if (auto* box = qobject_cast<QComboBox*>(object)) return new ListAccessible(box);
+  auto* frame = qobject_cast<QGroupBox*>(object);
+  if (frame && !frame->isCheckable() && !frame->title().isEmpty() &&
+      !frame->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+    return new OptionFrameAccessible(frame);
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ void ReadOnlyTabStop(QLineEdit* box) {
   box->installEventFilter(new EnteredUnselected(box));
 }
 
+void ShowValue(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
 QFrame* Line(QWidget* parent, bool horizontal, bool thick, const QColor& colour) {
   auto* line = new QFrame(parent);
   line->setFrameShape(QFrame::NoFrame);

@@ -297,7 +297,7 @@ void LogicGridWindow::Refresh(const Game& g) {
     answerTitles_[c]->setText(Q(logic.categoryTitles[c]));
     answerTitles_[c]->setVisible(inPlay(c, 0, 0));
     for (int i = 0; i < 5; ++i) {
-      answers_[c][i]->setText(Q(logic.grid.answers[c][i]));
+      ShowValue(answers_[c][i], Q(logic.grid.answers[c][i]));
       answers_[c][i]->setToolTip(answers_[c][i]->text());
       // A name set again is announced again: only a new one is set.
       const QString name = AnswerBoxName(logic.categoryTitles[c], logic.positionTexts[i]);
@@ -305,11 +305,11 @@ void LogicGridWindow::Refresh(const Game& g) {
       answers_[c][i]->setVisible(inPlay(c, 0, i));
     }
   }
-  clickNo_->setText(QString::number(logic.clickNo));
+  ShowValue(clickNo_, QString::number(logic.clickNo));
   redo_->setEnabled(logicgrid::MovesKept(logic) > 0);
   level_->setText(Q(LevelCaption(g.CurLevel)));
   ShowPuzzleCode(g);
-  elapsed_->setText(Q(logic.elapsed));
+  ShowValue(elapsed_, Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
   eraser_->setVisible(logic.eraserVisible && !logic.onPaper);
   clearHelp_->setVisible(logic.eraserHelpVisible && !logic.onPaper);
