@@ -144,7 +144,7 @@ def play_standard(pyatspi, app):
         time.sleep(0.5)
         won = gc.find(app, "alert")
         if won is not None and "solved the puzzle" in alert_text(won):
-            keys("Return")
+            time.sleep(3)  # heard before Orca ends
             return
     gc.check(False, "the puzzle was solved")
 
