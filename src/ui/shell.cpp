@@ -104,7 +104,12 @@ GameWindow* Shell::Window(WindowId id) {
 
 Shell::~Shell() {
   quitting_ = true;
-  for (GameWindow* w : windows_) delete w;
+  // A window that is a panel of another goes with it.
+  std::vector<GameWindow*> windows;
+  for (GameWindow* w : windows_) {
+    if (w && !w->parentWidget()) windows.push_back(w);
+  }
+  for (GameWindow* w : windows) delete w;
 }
 
 void Shell::Start() { Run([](Game& g) { session::StartUp(g); }); }
@@ -117,15 +122,18 @@ void Shell::Refresh() {
     const bool pending = std::find(shows.begin(), shows.end(), w->id()) != shows.end();
     if (w->isVisible() || pending) w->Render(game_);
   }
-  // The last window shown takes the keys, unless it only stands beside another one.
+  // The last window shown takes the keys, unless it only stands beside another one. Panels
+  // come first, so that a window opens with room for them.
   GameWindow* keys = nullptr;
-  for (WindowId id : shows) {
-    GameWindow* w = Window(id);
-    if (!w || !game_.visible[static_cast<int>(id)]) continue;
-    w->KeepOnScreen();
-    w->show();
-    w->raise();
-    if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
+  for (const bool panels : {true, false}) {
+    for (WindowId id : shows) {
+      GameWindow* w = Window(id);
+      if (!w || !game_.visible[static_cast<int>(id)] || w->isWindow() == panels) continue;
+      w->KeepOnScreen();
+      w->show();
+      w->raise();
+      if (w->isWindow() && !w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
+    }
   }
   if (keys) keys->activateWindow();
   if (game_.timerEnabled) {
