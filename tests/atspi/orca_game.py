@@ -33,23 +33,41 @@ import grid_cells as gc  # noqa: E402
 # The puzzle's answers by position, as the reference library holds them.
 ANSWERS = [("ANN", "STRAW", "TEA"), ("BEN", "FELT", "LEMONADE"), ("CORA", "CAP", "COFFEE"),
            ("DAN", "BERET", "WATER")]
-PAUSE = 0.6  # for Orca to hear a key and what it brought
+PAUSE = 0.3
+LOG = None  # Orca's debug file, written line by line
 
 # Orca refuses to start beside another Orca of the same user, even one on another display
-# and another bus; this one is alone on its own, so the check is left out.
+# and another bus; this one is alone on its own, so the check is left out. Its debug file is
+# written line by line, so that the keys can wait for Orca to have caught up.
 LAUNCH_ORCA = """
-import sys
+import builtins, sys
 space = {"__name__": "orca_launched", "__file__": "/usr/bin/orca"}
 exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), space)
 space["otherOrcas"] = lambda: []
+space["open"] = lambda name, mode="r": builtins.open(name, mode, 1)
 sys.exit(space["main"]())
 """
 
 
-def keys(*names, pause=PAUSE):
+def caught_up(quiet=0.3, limit=6):
+    """Waits until Orca has written nothing for `quiet` seconds: it drops a focus change
+    that a newer one overtakes while it lags behind, so each key waits for the one before."""
+    deadline, last, since = time.time() + limit, -1, time.time()
+    while time.time() < deadline:
+        size = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if size != last:
+            last, since = size, time.time()
+        elif time.time() - since >= quiet:
+            return
+        time.sleep(0.1)
+
+
+def keys(*names, pause=PAUSE, wait=True):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=False)
         time.sleep(pause)
+        if wait:
+            caught_up()
 
 
 def spoken(log):
@@ -82,8 +100,8 @@ def play(pyatspi, env):
     grid_choice.queryComponent().grabFocus()
     time.sleep(1)
     keys("Down", "Tab")
-    keys("space", pause=3)    # Generate Puzzle
-    keys("Return", pause=2)   # the introduction
+    keys("space", pause=2)    # Generate Puzzle
+    keys("Return", pause=1)   # the introduction
     grid = gc.wait_for("the logic grid", lambda: gc.find(app, "panel", "Logic grid"), 20)
     cells = [grid.getChildAtIndex(i) for i in range(grid.childCount)]
     # The position blocks' rows, in the order the cursor meets them going down.
@@ -95,15 +113,17 @@ def play(pyatspi, env):
         places[cell.name] = cell
     keys("n", "n", "n")  # pale No, deep No, empty again
     keys("Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    # The clues, one by one: F6 goes to them and back; Shift+Tab from the grid reaches them.
+    keys("F6", "Down", "F6", "shift+Tab", "Tab")
     at_row, at_column = 0, 0
     for position, values in enumerate(ANSWERS):
         for value in values:
             row = next(r for r in rows if r.split(" ", 1)[-1] == value)
             target = rows.index(row)
             for _ in range(abs(target - at_row)):
-                keys("Down" if target > at_row else "Up", pause=0.25)
+                keys("Down" if target > at_row else "Up", pause=0.2, wait=False)
             for _ in range(abs(position - at_column)):
-                keys("Right" if position > at_column else "Left", pause=0.25)
+                keys("Right" if position > at_column else "Left", pause=0.2, wait=False)
             at_row, at_column = target, position
             keys("y")
     time.sleep(2)
@@ -203,7 +223,8 @@ def main():
     env["DBUS_SESSION_BUS_ADDRESS"] = gc.start_session_bus(env)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
     work = tempfile.mkdtemp(prefix="quillmere-orca-")
-    log = os.path.join(work, "orca.log")
+    global LOG
+    log = LOG = os.path.join(work, "orca.log")
     try:
         gc.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env,
                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -15,8 +15,8 @@ namespace {
 
 class ListAccessible;
 
-// One entry of a list that cannot be typed in. The entry shown takes the focus while the
-// list has it, so that each new value is read as the arrow keys bring it.
+// One entry of a list that cannot be typed in. The entry shown takes the focus as the arrow
+// keys bring it, so that each new value is read.
 class EntryAccessible : public QAccessibleInterface {
  public:
   EntryAccessible(QComboBox* box, int index) : box_(box), index_(index) {}
@@ -45,8 +45,9 @@ class EntryAccessible : public QAccessibleInterface {
     s.invisible = !shown;
     s.selectable = true;
     s.selected = shown;
+    // Focusable, and given the focus as its value is chosen; never focused for good, as the
+    // list keeps the focus itself.
     s.focusable = true;
-    s.focused = shown && box_->hasFocus();
     return s;
   }
 
