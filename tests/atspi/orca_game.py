@@ -6,8 +6,8 @@ bus, Orca with its speech written to a debug file (no sound card is needed), and
 a copy of the reference data files. Then, by keys only: signs in as the guest, tries the
 Level list, picks the library puzzle "Garden Party" in the Puzzle list and the logic grid,
 hears the introduction, marks a cell No and back, Tabs from the grid to the move number, the
-clock and the answers and back, and marks the puzzle's answers Yes until the game
-congratulates. Orca is ended before its file is read (it writes it late), and then the lines
+clock and the answers and back, goes to the clues and reads the next one, and marks the
+puzzle's answers Yes until the game congratulates. Orca is ended before its file is read (it writes it late), and then the lines
 it spoke are checked. Everything it started is ended on the way out.
 
     python3 tests/atspi/orca_game.py [BUILD_DIR] [--verbose] [--display=N]
@@ -190,6 +190,9 @@ def run_checks(lines):
     heard("and the clock", r"^Time read only text\.$")
     heard("and the answers", r"^\w+, position 1 read only text\.$")
     heard("Shift+Tab comes back to the grid", r"^Logic grid panel\.$")
+    # The clues panel, one clue at a time with its number.
+    heard("F6 goes to the clues", r"^Clues\.$")
+    heard("a clue read alone, with its number", r"^2\. \w[^\n]*\.$")
     # The introduction gives the keys too.
     heard("the keys in the introduction", r"By keys: the arrow keys move the cursor")
     heard("the end of the game", r"solved the puzzle")
