@@ -146,9 +146,8 @@ void Shell::Refresh() {
 }
 
 void Shell::Tick() {
-  // A tick that finds a core call on the stack (a message box is up) is dropped rather than
-  // run inside it; the time goes on being measured, and the call's end sets the next tick.
-  if (running_ > 0) return;
+  // A tick is an event like any other: under a message box it shows the time too, so that the
+  // windows behind the box keep counting. The boxes that stop the clock stopped the timer.
   Run([](Game& g) { play::ClockTick(g); });
 }
 
@@ -199,14 +198,18 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   }
 }
 
-std::string Shell::Input(const std::string& prompt, const std::string& title) {
+std::string Shell::Input(const std::string& prompt, const std::string& title,
+                         const std::string& text) {
   LetGoOfHeldScrollBars();
   Refresh();
   if (inputHook) return inputHook(prompt, title);
-  bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt),
-                                             QLineEdit::Normal, QString(), &ok);
-  return ok ? L1(text) : std::string();
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(Q(title));
+  box.setLabelText(Q(prompt));
+  box.setTextValue(Q(text));
+  // Typing replaces the text given back, and the arrow keys reach into it to mend it.
+  if (auto* line = box.findChild<QLineEdit*>()) line->selectAll();
+  return box.exec() == QDialog::Accepted ? L1(box.textValue()) : std::string();
 }
 
 void Shell::Beep() { QApplication::beep(); }

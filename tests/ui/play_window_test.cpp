@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 #include "core/session/explain_events.h"
 #include "core/session/new_game.h"
@@ -479,6 +480,58 @@ class PlayWindowTest : public QObject {
       }
     }
     QCOMPARE(lastCellUnderSuccess, QString::fromStdString(w.game().Solution[qm::kWeights][4]));
+  }
+
+  // The clock on the play window keeps counting under a message box, as it does under a
+  // window; only the boxes that stop the clock (the pause, a wrong full grid) hold it.
+  void theClockCountsOnUnderABoxThatDoesNotStopIt() {
+    struct Case {
+      const char* what;
+      std::function<void(qm::Game&)> open;
+      bool counts;
+    };
+    const Case cases[] = {
+        {"the score question", [](qm::Game& g) { qm::session::ScoreCheck(g); }, true},
+        {"the hint question", [](qm::Game& g) { qm::session::HintCommand(g); }, true},
+        {"the introduction", [](qm::Game& g) { qm::session::ReplaySamePuzzle(g); }, true},
+        {"a wrong full grid",
+         [](qm::Game& g) {
+           for (int c = 0; c < g.NumCategories; ++c) {
+             for (int i = 0; i < g.NumPositions; ++i) {
+               const std::string& v = g.Solution[c][(i + 1) % g.NumPositions];
+               for (int from = 0; from < 5; ++from) {
+                 if (g.play.choices[c][from] != v) continue;
+                 qm::session::Drop(g, {qm::play::Spot::ChoiceBox, c, from},
+                                   {qm::play::Spot::AnswerCell, c, i});
+                 break;
+               }
+             }
+           }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+      Playing w;
+      auto* elapsed = w.Find<QLineEdit>(WindowId::Puzzle, "Elapsed");
+      QString opened, later;
+      w.shell.messageHook = [&](const std::string&, const std::string&, qm::Icon,
+                                qm::Buttons buttons) {
+        if (opened.isEmpty()) {
+          opened = elapsed->text();
+          if (c.counts) {
+            QTest::qWaitFor([&] { return elapsed->text() != opened; }, 2500);
+          } else {
+            QTest::qWait(1500);
+          }
+          later = elapsed->text();
+        }
+        return buttons == qm::Buttons::YesNo ? qm::Answer::No : qm::Answer::Ok;
+      };
+      w.shell.Run(c.open);
+      QVERIFY2(!opened.isEmpty(), c.what);
+      QVERIFY2((later != opened) == c.counts,
+               qPrintable(QString("%1: %2 then %3").arg(c.what, opened, later)));
+    }
   }
 };
 
