@@ -23,6 +23,11 @@ bash scripts/check-install.sh build-test
 wayland=0
 python3 tests/desktop/grid_in_view.py build-test || wayland=$?
 if [ "$wayland" -ne 0 ] && [ "$wayland" -ne 77 ]; then exit "$wayland"; fi
+# A blind player's game with the Orca screen reader, on a display and buses of its own; it
+# says so and is skipped (status 77) where Orca or its companions are not installed.
+orca_status=0
+/usr/bin/python3 tests/atspi/orca_game.py build-test || orca_status=$?
+if [ "$orca_status" -ne 0 ] && [ "$orca_status" -ne 77 ]; then exit "$orca_status"; fi
 
 # The sanitized build also builds and replays the fuzz targets, with clang-16: Debian 12's
 # default clang 14 crashes compiling the core under the fuzzing flags. Without clang-16 (or

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "ui/common/list_accessible.h"
 #include "ui/common/text.h"
 #include "core/session/startup.h"
 #include "ui/game_window.h"
@@ -65,6 +66,7 @@ Shell::Shell(Folders folders) : game_(*this, clock_, random_, std::move(folders)
   connect(&timer_, &QTimer::timeout, this, &Shell::Tick);
   // The logic grid's windows are registered below, so the options may offer play on it.
   game_.logicGridAvailable = true;
+  InstallListAccessibility();
   Register<NewPuzzleWindow>(WindowId::NewPuzzle);
   Register<EnterPlayerWindow>(WindowId::EnterPlayer);
   Register<PlayerOptionsWindow>(WindowId::PlayerOptions);

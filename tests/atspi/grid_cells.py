@@ -346,10 +346,10 @@ def run(pyatspi):
         if mark(target) != "empty":
             break
     wait_for("the clicked cell's mark", lambda: True if mark(target) != "empty" else None, 1)
-    check(mark(target) == "pale Yes", f"after a left click {target.name!r} reads {mark(target)!r}")
+    check(mark(target).startswith("pale Yes"), f"after a left click {target.name!r} reads {mark(target)!r}")
     check(target.getState().contains(pyatspi.STATE_CHECKED), "and is checked")
     row_mate = cells[5]
-    check(mark(row_mate) == "pale No",
+    check(mark(row_mate).startswith("pale No"),
           f"its row mate {row_mate.name!r} reads {mark(row_mate)!r}")
 
     other = cells[30]
@@ -358,7 +358,7 @@ def run(pyatspi):
         if other_actions.getName(i) == "No":
             other_actions.doAction(i)
     wait_for("the No action's mark", lambda: True if mark(other) != "empty" else None, 10)
-    check(mark(other) == "pale No", f"after its No action {other.name!r} reads {mark(other)!r}")
+    check(mark(other).startswith("pale No"), f"after its No action {other.name!r} reads {mark(other)!r}")
 
     # The events arrive through the main loop of the accessibility library.
     from gi.repository import GLib

@@ -449,6 +449,7 @@ TEST(ExplainNextStep, TheLogicGridWindowLightsTheCellAndSolvesByFollowingIt) {
     ASSERT_NE(e.step, Step::WrongMark) << e.sentence;
     const int lit = g.logic.explained;
     ASSERT_GE(lit, 0) << e.sentence;
+    EXPECT_EQ(g.logic.cursor, lit) << "the keys mark the cell the explanation is about";
     session::LogicClick(g, lit, e.fact->yes);
     EXPECT_EQ(g.logic.explained, -1);
     ++moves;

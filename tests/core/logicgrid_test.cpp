@@ -348,7 +348,7 @@ TEST(LogicGrid, ReplaysEmptyTheGridAndRestartTheClock) {
   EXPECT_EQ(w.game.logic.clickNo, 1);
   EXPECT_EQ(w.game.logic.elapsed, "00:00");
   EXPECT_TRUE(w.game.timerEnabled);
-  EXPECT_EQ(w.ui.messages.back().text, text::ShuffledText + "\r\r" + text::LogicHelpText);
+  EXPECT_EQ(w.ui.messages.back().text, text::ShuffledText + "\r\r" + text::LogicHelpText + "\r\r" + text::LogicKeysText);
 
   session::ReplayWithoutLogicGrid(w.game);
   EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));

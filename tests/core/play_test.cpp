@@ -81,7 +81,7 @@ TEST(Generate, StartMessageAndItsTitle) {
   const auto& m = w.ui.messages.back();
   EXPECT_EQ(m.title, "Solve the Puzzle!");
   EXPECT_EQ(m.icon, Icon::Information);
-  EXPECT_EQ(m.text, text::ShuffledText + "\r\r" + text::DragHelpText);
+  EXPECT_EQ(m.text, text::ShuffledText + "\r\r" + text::DragHelpText + "\r\r" + text::DragKeysText);
 }
 
 TEST(Generate, AmbiguousDataStopsGeneration) {

@@ -362,6 +362,45 @@ class AccessibilityTest : public QObject {
     QFile::remove(qm::ui::SettingsFile());
   }
 
+  // A screen reader names a list by its label and reads the value it shows after the name,
+  // in every window: the value is the list's text, not its name.
+  void everyListIsReadByItsLabelWithItsValue() {
+    Dealt w;
+    QStringList misread;
+    for (int id = 0; id < int(WindowId::kCount); ++id) {
+      for (QComboBox* list : w.Rendered(WindowId(id))->findChildren<QComboBox*>()) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+        QAccessibleTextInterface* text = read->textInterface();
+        const QString shown = list->currentText();
+        if (read->text(QAccessible::Name) != NameOf(list) ||
+            read->text(QAccessible::Value) != shown ||
+            (!list->isEditable() && (!text || text->text(0, text->characterCount()) != shown))) {
+          misread << list->objectName() + ": " + read->text(QAccessible::Name) + " / " + shown;
+        }
+      }
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+  }
+
+  // From the logic grid, Tab goes round the move number, the clock and the answers in play,
+  // and back to the grid.
+  void tabGoesFromTheGridRoundTheCorner() {
+    Dealt w;
+    auto* window = static_cast<qm::ui::LogicGridWindow*>(w.Rendered(WindowId::LogicGrid));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->grid()->setFocus();
+    QStringList met;
+    for (int i = 0; i < 40 && (i == 0 || QApplication::focusWidget() != window->grid()); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      met << QApplication::focusWidget()->accessibleName();
+    }
+    QCOMPARE(met.mid(0, 3), QStringList({"Move number", "Time", "NAMES, position 1"}));
+    QVERIFY2(met.contains("WEIGHTS, position 5") && met.back() == "Logic grid",
+             qPrintable(met.join(QLatin1String(", "))));
+  }
+
   // About can be closed from the keyboard, and its contact lines are reached by Tab.
   void aboutClosesByKeyboardAndTabReachesTheContact() {
     for (const bool escape : {false, true}) {

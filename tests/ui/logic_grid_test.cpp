@@ -400,16 +400,16 @@ class LogicGridTest : public QObject {
              QStringList({QAccessibleActionInterface::pressAction(), "No"}));
 
     kessia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(kessia->text(QAccessible::Description), QString("pale Yes"));
+    QCOMPARE(kessia->text(QAccessible::Description), QString("pale Yes, marked once"));
     QVERIFY(kessia->state().checked);
     QCOMPARE(w.Answer(qm::kNames, 3), QString("KESSIA"));
     // The Yes put computed Nos in its row.
     QCOMPARE(grid->child(grid->indexOfChild(kessia) - 3)->text(QAccessible::Description),
-             QString("pale No"));
+             QString("pale No, followed from a Yes"));
     w.Click(CellOf(qm::kNames, 0, 2, 3));
-    QCOMPARE(kessia->text(QAccessible::Description), QString("deep Yes"));
+    QCOMPARE(kessia->text(QAccessible::Description), QString("deep Yes, marked twice"));
     oscar->actionInterface()->doAction(QStringLiteral("No"));
-    QCOMPARE(oscar->text(QAccessible::Description), QString("pale No"));
+    QCOMPARE(oscar->text(QAccessible::Description), QString("pale No, marked once"));
     QVERIFY(!oscar->state().checked);
     QCOMPARE(w.ClickNo(), QString("4"));
     // The board that takes the keys is named too.

@@ -100,6 +100,12 @@ const std::string SolveTitle = "Solve the Puzzle!";
 const std::string LogicHelpText =
     "Click a box in the logic grid for YES, Right_click for NO. The Answer grid in the bottom "
     "right corner will automatically be filled in.";
+const std::string DragKeysText =
+    "By keys: the arrow keys move the cursor, Space picks a value up and puts it down, Escape "
+    "puts it back and Delete sends it back to the choices.";
+const std::string LogicKeysText =
+    "By keys: the arrow keys move the cursor, Y or Space marks Yes and N marks No; Tab goes on "
+    "to the move number, the clock and the answers.";
 const std::array<std::string, 5> SystemQSNames = {"ORLINE", "OSCAR", "KESSIA", "HUGO", "NORMA"};
 const std::array<std::string, 5> SystemQSClothes = {"A HAT", "GLOVES", "A JACKET", "NO SHOES",
                                                     "A BELT"};

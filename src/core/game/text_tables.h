@@ -33,6 +33,9 @@ extern const std::string ShuffledText;
 extern const std::string DragHelpText;
 extern const std::string SolveTitle;
 extern const std::string LogicHelpText;
+// The same help for play by keys, after the mouse's.
+extern const std::string DragKeysText;
+extern const std::string LogicKeysText;
 extern const std::array<std::string, 5> SystemQSNames;
 extern const std::array<std::string, 5> SystemQSClothes;
 

@@ -133,7 +133,9 @@ void FillCluesWindow(Game& g) {
 }
 
 std::string IntroductionText(const Game& g, bool logicGrid) {
-  return records::Trim(g.IntroText) + "\r\r" + (logicGrid ? text::LogicHelpText : text::DragHelpText);
+  return records::Trim(g.IntroText) + "\r\r" +
+         (logicGrid ? text::LogicHelpText + "\r\r" + text::LogicKeysText
+                    : text::DragHelpText + "\r\r" + text::DragKeysText);
 }
 
 void ApplyCategoryCaptions(Game& g) {

@@ -153,6 +153,9 @@ void ExplainNextStep(Game& g, bool logicGrid) {
     const explain::Cell& c = e.fact->cell;
     if (logicGrid) {
       g.logic.explained = LogicCellOf(g, c);
+      // The keyboard cursor goes to it too: a player who plays by keys, or who hears the
+      // screen rather than sees the light, finds the cell where the cursor stands.
+      if (g.logic.explained >= 0) g.logic.cursor = g.logic.explained;
     } else if (c.a == 0) {
       g.play.explained = std::array<int, 2>{c.b - 1, c.u};
     }

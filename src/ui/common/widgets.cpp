@@ -1,6 +1,7 @@
 #include "ui/common/widgets.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCompleter>
@@ -43,6 +44,40 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize) {
     box->setFont(f);
   }
   return box;
+}
+
+namespace {
+
+// A text box entered by Tab selects its whole text, and a screen reader reads the
+// selection out after the box: a box that only shows a value is entered as a click enters
+// it, with nothing selected.
+class EnteredUnselected : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || entering_) return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+    entering_ = true;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(watched, &plain);
+    entering_ = false;
+    return true;
+  }
+
+ private:
+  bool entering_ = false;
+};
+
+}  // namespace
+
+void ReadOnlyTabStop(QLineEdit* box) {
+  box->setFocusPolicy(Qt::TabFocus);
+  box->installEventFilter(new EnteredUnselected(box));
+}
+
+void ShowValue(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
 }
 
 QFrame* Line(QWidget* parent, bool horizontal, bool thick, const QColor& colour) {

@@ -24,6 +24,12 @@ inline constexpr const char* kDesignedBackground = "quillmereBackground";
 // A read-only text box.
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int pointSize = 0);
 
+// A read-only box that Tab reaches (it takes no click), for a player who hears the screen.
+void ReadOnlyTabStop(QLineEdit* box);
+// Shows `text` in such a box: only a new text is set, as each set is announced to a screen
+// reader (and moves the caret of a box the player is in).
+void ShowValue(QLineEdit* box, const QString& text);
+
 // A horizontal or vertical line; `thick` for the heavy separators.
 QFrame* Line(QWidget* parent, bool horizontal, bool thick = false, const QColor& colour = Qt::black);
 

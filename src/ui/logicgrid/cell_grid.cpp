@@ -3,11 +3,13 @@
 #include <QDragEnterEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/logicgrid/blocks.h"
 #include "ui/common/contrast.h"
 #include "ui/common/text.h"
+#include "ui/common/widgets.h"
 #include "ui/logicgrid/eraser.h"
 #include "ui/logicgrid/grid_accessible.h"
 
@@ -45,7 +47,14 @@ CellGridWidget::CellGridWidget(QWidget* parent) : QWidget(parent) {
   setFixedSize(sizeHint());
   setAcceptDrops(true);
   setAccessibleName(QStringLiteral("Logic grid"));
+  setFocusPolicy(Qt::StrongFocus);
   InstallCellAccessibility(this);
+}
+
+void CellGridWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The grid is heard, then the cell the cursor stands on.
+  QTimer::singleShot(0, this, [this] { AnnounceCursor(this, cursor_); });
 }
 
 void CellGridWidget::SetCellSize(int size) {
@@ -99,6 +108,9 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories,
       logic.categoryTitles != categoryTitles_ || positionTitle != positionTitle_) {
     Name(logic, numCategories, positionTitle);
   }
+  // What a mark brought beside its own cell, for those who hear the grid.
+  int nosAdded = 0, marksCleared = 0;
+  bool cursorMarked = false;
   for (int n = 0; n < kLogicCells; ++n) {
     const LogicCell& now = logic.grid.cells[n];
     if (!LooksDifferent(cells_[n], now)) {
@@ -108,8 +120,34 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories,
     update(CellRect(n));
     const LogicCell was = cells_[n];
     cells_[n] = now;
-    AnnounceCellChange(this, n, was);
+    const bool atCursor = n == cursor_ && logic.cursor == cursor_ && was.shown && now.shown;
+    AnnounceCellChange(this, n, was, atCursor);
+    if (atCursor) {
+      cursorMarked = true;
+    } else if (was.caption != now.caption) {
+      if (now.caption == CellMark::No) ++nosAdded;
+      if (now.caption == CellMark::None) ++marksCleared;
+    }
   }
+  QStringList followed;
+  if (nosAdded > 0) {
+    followed << (nosAdded == 1 ? QStringLiteral("1 No followed")
+                               : QStringLiteral("%1 Nos followed").arg(nosAdded));
+  }
+  if (marksCleared > 0) {
+    followed << (marksCleared == 1 ? QStringLiteral("1 mark withdrawn")
+                                   : QStringLiteral("%1 marks withdrawn").arg(marksCleared));
+  }
+  for (int c = 0; c < kMaxCategories; ++c) {
+    for (int i = 0; i < 5; ++i) {
+      const std::string& now = logic.grid.answers[c][i];
+      if (now == answers_[c][i]) continue;
+      const QString box = AnswerBoxName(logic.categoryTitles[c], logic.positionTexts[i]);
+      followed << (now.empty() ? box + QStringLiteral(" emptied")
+                               : Q(now).trimmed() + QStringLiteral(" written in ") + box);
+    }
+  }
+  answers_ = logic.grid.answers;
   if (logic.onPaper != paper_) {
     paper_ = logic.onPaper;
     update();
@@ -121,6 +159,8 @@ void CellGridWidget::Show(const LogicGridState& logic, int numCategories,
     if (cursor >= 0) update(CellRect(cursor));
     cursor_ = cursor;
     AnnounceCursor(this, cursor);
+  } else if (cursorMarked) {
+    AnnounceMark(this, cursor_, followed.join(QStringLiteral(". ")));
   }
   const int lit = logicgrid::ValidCell(logic.explained) ? logic.explained : -1;
   if (lit != lit_) {

@@ -55,6 +55,7 @@ class CellGridWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -75,6 +76,8 @@ class CellGridWidget : public QWidget {
   int numCategories_ = -1;
   // The keyboard cursor's cell, -1 while it is not shown.
   int cursor_ = -1;
+  // The answers as last shown, to tell what a mark wrote into them.
+  Grid5 answers_{};
   // Drawn for paper: empty cells white, lines black, no cursor.
   bool paper_ = false;
   int lit_ = -1;

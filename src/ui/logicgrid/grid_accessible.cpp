@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "ui/logicgrid/cell_grid.h"
@@ -13,17 +14,64 @@ namespace {
 
 const QString kNoAction = QStringLiteral("No");
 
-// The mark as a player would say it, shade first: "pale Yes", "deep No", "empty".
-QString ShadeName(CellState state) {
-  switch (state) {
-    case CellState::DeepNo: return QStringLiteral("deep No");
-    case CellState::PaleNo: return QStringLiteral("pale No");
-    case CellState::DeepYes: return QStringLiteral("deep Yes");
-    case CellState::PaleYes: return QStringLiteral("pale Yes");
+// The mark as a player would say it, shade first, and what the shade means: the first click
+// on a cell marks it pale, the second deep; the Nos that a Yes brings are pale.
+QString ShadeName(const LogicCell& cell) {
+  switch (cell.state) {
+    case CellState::DeepNo: return QStringLiteral("deep No, marked twice");
+    case CellState::PaleNo:
+      return cell.tag == CellTag::Computed ? QStringLiteral("pale No, followed from a Yes")
+                                           : QStringLiteral("pale No, marked once");
+    case CellState::DeepYes: return QStringLiteral("deep Yes, marked twice");
+    case CellState::PaleYes: return QStringLiteral("pale Yes, marked once");
     case CellState::Empty: break;
   }
   return QStringLiteral("empty");
 }
+
+// A mark as it is made: the cell's new mark and what followed from it, in one sentence. It
+// is a part of its cell that takes the focus, the way a screen reader hears a change that
+// the player's key made where the focus is (a new part for each mark, as the focus must
+// move to be heard).
+class MarkAccessible : public QAccessibleInterface {
+ public:
+  MarkAccessible(CellGridWidget* grid, int cell, QString said)
+      : grid_(grid), cell_(cell), said_(std::move(said)) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return grid_ ? grid_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? said_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!grid_) return {};
+    const QRect r = grid_->CellRect(cell_);
+    return {grid_->mapToGlobal(r.topLeft()), r.size()};
+  }
+  // A part that is read without a word for its kind.
+  QAccessible::Role role() const override { return QAccessible::Client; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    // Focusable, but never focused but for the moment it is heard.
+    s.focusable = true;
+    s.readOnly = true;
+    return s;
+  }
+
+ private:
+  QPointer<CellGridWidget> grid_;
+  int cell_;
+  QString said_;
+};
 
 // One cell: named by its row's category and value, then its column's; its mark (with its
 // shade) is both its value and its description, which is what a screen reader reads after
@@ -41,9 +89,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QAccessibleInterface* parent() const override {
     return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override { return child(0) ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child == this->child(0) ? 0 : -1;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
 
@@ -52,7 +102,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     switch (t) {
       case QAccessible::Name: return grid_->CellName(cell_);
       case QAccessible::Value:
-      case QAccessible::Description: return ShadeName(grid_->cell(cell_).state);
+      case QAccessible::Description: return ShadeName(grid_->cell(cell_));
       default: return {};
     }
   }
@@ -69,7 +119,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     s.disabled = grid_ && !grid_->isEnabled();
     s.checkable = true;
     s.checked = grid_ && grid_->cell(cell_).caption == CellMark::Yes;
-    s.focused = grid_ && grid_->cursorCell() == cell_;
+    s.focused = grid_ && grid_->cursorCell() == cell_ && grid_->hasFocus();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -99,6 +149,7 @@ class GridAccessible : public QAccessibleWidget {
   explicit GridAccessible(CellGridWidget* grid) : QAccessibleWidget(grid, QAccessible::Grouping) {}
   ~GridAccessible() override {
     for (const auto& [cell, id] : children_) QAccessible::deleteAccessibleInterface(id);
+    if (mark_) QAccessible::deleteAccessibleInterface(mark_);
   }
 
   int childCount() const override { return static_cast<int>(InPlay().size()); }
@@ -133,6 +184,22 @@ class GridAccessible : public QAccessibleWidget {
     children_[n] = QAccessible::registerAccessibleInterface(cell);
     return cell;
   }
+  // The latest mark made, as a part of its cell; it replaces the one before.
+  QAccessibleInterface* Mark(int n) const {
+    return mark_ && markCell_ == n ? QAccessible::accessibleInterface(mark_) : nullptr;
+  }
+  void DropMark() {
+    if (mark_) QAccessible::deleteAccessibleInterface(mark_);
+    mark_ = 0;
+    markCell_ = -1;
+  }
+  QAccessibleInterface* NewMark(int n, const QString& said) {
+    DropMark();
+    auto* mark = new MarkAccessible(grid(), n, said);
+    mark_ = QAccessible::registerAccessibleInterface(mark);
+    markCell_ = n;
+    return mark;
+  }
 
  private:
   CellGridWidget* grid() const { return static_cast<CellGridWidget*>(widget()); }
@@ -144,7 +211,25 @@ class GridAccessible : public QAccessibleWidget {
     return cells;
   }
   mutable std::map<int, QAccessible::Id> children_;
+  QAccessible::Id mark_ = 0;
+  int markCell_ = -1;
 };
+
+GridAccessible* GridOf(CellGridWidget* grid) {
+  return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+QAccessibleInterface* CellAccessible::child(int index) const {
+  if (index != 0 || !grid_) return nullptr;
+  GridAccessible* g = GridOf(grid_.data());
+  return g ? g->Mark(cell_) : nullptr;
+}
+
+QAccessibleInterface* MarkAccessible::parent() const {
+  if (!grid_) return nullptr;
+  GridAccessible* g = GridOf(grid_.data());
+  return g ? g->Cell(cell_) : nullptr;
+}
 
 QAccessibleInterface* GridFactory(const QString&, QObject* object) {
   if (auto* grid = qobject_cast<CellGridWidget*>(object)) return new GridAccessible(grid);
@@ -153,7 +238,7 @@ QAccessibleInterface* GridFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void AnnounceCellChange(CellGridWidget* grid, int cell, const LogicCell& was) {
+void AnnounceCellChange(CellGridWidget* grid, int cell, const LogicCell& was, bool heardAsMark) {
   if (!QAccessible::isActive()) return;
   auto* gridInterface = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
   if (!gridInterface) return;
@@ -167,7 +252,8 @@ void AnnounceCellChange(CellGridWidget* grid, int cell, const LogicCell& was) {
     QAccessibleEvent mark(cellInterface, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&mark);
   }
-  if ((was.caption == CellMark::Yes) != (now.caption == CellMark::Yes)) {
+  // A mark made at the cursor is heard whole: its checked state would be read again.
+  if (!heardAsMark && (was.caption == CellMark::Yes) != (now.caption == CellMark::Yes)) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent yes(cellInterface, changed);
@@ -175,10 +261,22 @@ void AnnounceCellChange(CellGridWidget* grid, int cell, const LogicCell& was) {
   }
 }
 
+void AnnounceMark(CellGridWidget* grid, int cell, const QString& followed) {
+  if (!QAccessible::isActive() || cell < 0 || !grid->isActiveWindow()) return;
+  GridAccessible* gridInterface = GridOf(grid);
+  if (!gridInterface) return;
+  QString said = ShadeName(grid->cell(cell));
+  said[0] = said[0].toUpper();
+  if (!followed.isEmpty()) said += QStringLiteral(". ") + followed;
+  QAccessibleEvent focus(gridInterface->NewMark(cell, said), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
 void AnnounceCursor(CellGridWidget* grid, int cell) {
   if (!QAccessible::isActive() || cell < 0 || !grid->isActiveWindow()) return;
-  auto* gridInterface = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+  GridAccessible* gridInterface = GridOf(grid);
   if (!gridInterface) return;
+  gridInterface->DropMark();
   QAccessibleEvent focus(gridInterface->Cell(cell), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }

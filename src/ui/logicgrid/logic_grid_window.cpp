@@ -55,7 +55,7 @@ W* Named(W* w, const QString& name, const QFont& font) {
 QLineEdit* AnswerBox(QWidget* parent, const QString& name, const QFont& font) {
   auto* box = Named(new QLineEdit(parent), name, font);
   box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  ReadOnlyTabStop(box);
   box->setAlignment(Qt::AlignCenter);
   box->setStyleSheet(QStringLiteral(
       "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0; }"));
@@ -94,8 +94,9 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
   scroll_->setAccessibleName(QStringLiteral("Logic grid board"));
-  scroll_->setAccessibleDescription(
-      QStringLiteral("Arrow keys move the cursor, Y or Space marks Yes, N marks No"));
+  const QString keys = QStringLiteral(
+      "Arrow keys move the cursor, Y or Space marks Yes, N marks No, Tab reaches the answers");
+  scroll_->setAccessibleDescription(keys);
   board_ = new QWidget;
   board_->setObjectName(QStringLiteral("Board"));
   SetBackground(board_, kDarkGrey);
@@ -107,6 +108,7 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
   const QFont smallFont = Bold(font(), 8);
 
   grid_ = new CellGridWidget(board_);
+  grid_->setAccessibleDescription(keys);
   for (int r = 0; r < 5; ++r) {
     rowTitles_[r] = Named(new TurnedLabel(board_), QStringLiteral("VLabel_%1").arg(r), labelFont);
     for (int i = 0; i < 5; ++i) {
@@ -150,6 +152,21 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
   explainPanel_ = new ExplainPanelView(shell_, nullptr);
   explainDock_ = AddPanel(explainPanel_, QStringLiteral("ExplainDock"));
   explainDock_->hide();
+  // The keys act on the grid whatever has the focus; Tab goes from the grid to the move
+  // number, the clock and the answers, and on round to the grid.
+  scroll_->setFocusProxy(grid_);
+  QWidget* previous = grid_;
+  for (QWidget* next : {static_cast<QWidget*>(clickNo_), static_cast<QWidget*>(elapsed_)}) {
+    ReadOnlyTabStop(static_cast<QLineEdit*>(next));
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  for (const auto& row : answers_) {
+    for (QLineEdit* box : row) {
+      setTabOrder(previous, box);
+      previous = box;
+    }
+  }
   for (QWidget* part : board_->findChildren<QWidget*>()) {
     if (part != grid_) baseFonts_.emplace_back(part, part->font());
   }
@@ -304,17 +321,19 @@ void LogicGridWindow::Refresh(const Game& g) {
     answerTitles_[c]->setText(Q(logic.categoryTitles[c]));
     answerTitles_[c]->setVisible(inPlay(c, 0, 0));
     for (int i = 0; i < 5; ++i) {
-      answers_[c][i]->setText(Q(logic.grid.answers[c][i]));
+      ShowValue(answers_[c][i], Q(logic.grid.answers[c][i]));
       answers_[c][i]->setToolTip(answers_[c][i]->text());
-      answers_[c][i]->setAccessibleName(AnswerBoxName(logic.categoryTitles[c], logic.positionTexts[i]));
+      // A name set again is announced again: only a new one is set.
+      const QString name = AnswerBoxName(logic.categoryTitles[c], logic.positionTexts[i]);
+      if (answers_[c][i]->accessibleName() != name) answers_[c][i]->setAccessibleName(name);
       answers_[c][i]->setVisible(inPlay(c, 0, i));
     }
   }
-  clickNo_->setText(QString::number(logic.clickNo));
+  ShowValue(clickNo_, QString::number(logic.clickNo));
   redo_->setEnabled(logicgrid::MovesKept(logic) > 0);
   level_->setText(Q(LevelCaption(g.CurLevel)));
   ShowPuzzleCode(g);
-  elapsed_->setText(Q(logic.elapsed));
+  ShowValue(elapsed_, Q(logic.elapsed));
   elapsed_->setVisible(logic.elapsedVisible);
   eraser_->setVisible(logic.eraserVisible && !logic.onPaper);
   clearHelp_->setVisible(logic.eraserHelpVisible && !logic.onPaper);
