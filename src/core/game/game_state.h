@@ -229,7 +229,9 @@ struct EditorState : PuzzleDocument {
   bool logicSaved = true;
   std::array<SnippetRow, kSnippetRows> snippets{};
   std::vector<std::string> objectsA, objectsB;
-  bool playing = false;  // a game of the document started from the editor is in play
+  // A game of the document started with "Play Puzzle" is in play: a test, which keeps no
+  // results and returns to the editor however it is left (session::EndPlayTest).
+  bool playTest = false;
   PuzzleDocument& document() { return *this; }
   const PuzzleDocument& document() const { return *this; }
 };

@@ -209,6 +209,7 @@ const TextPairs kDesign = {
     {"Puzzle.MnuTutor", "Quillmere Tutorial"},
     {"Puzzle.MnuContrast", "High &contrast"},
     {"Puzzle.mnuabout", "&About Quillmere"},
+    {"Puzzle.MnuBackToEditor", "&Back to the Editor"},
     // The logic grid window and the clues window beside it.
     {"LogicGrid", "QUILLMERE - LOGIC GRID"},
     {"LogicGrid.Htitle_0", "POSITION"},
@@ -253,6 +254,7 @@ const TextPairs kDesign = {
     {"LogicGrid.MnuTutor", "Logic Grid Tutorial"},
     {"LogicGrid.MnuContrast", "High &contrast"},
     {"LogicGrid.MnuAbout", "&About Quillmere"},
+    {"LogicGrid.MnuBackToEditor", "&Back to the Editor"},
     {"CluesWin", "QUILLMERE - CLUES"},
     // The hall of fame and the statistics.
     {"HallofFame", "Hall of Fame"},

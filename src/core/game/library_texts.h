@@ -15,6 +15,10 @@ inline const std::string NoCategory =
 inline const std::string PuzzleNameTooLong = "The puzzle name must be 25 characters or less";
 inline const std::string TooManyPuzzles = "Can only install 100 Puzzles";
 inline const std::string SavePuzzleQuestion = "Do you want to save this puzzle?";
+// The question about the puzzle open in the editor, which it names as the delete question does.
+inline std::string SavePuzzleQuestionFor(const std::string& name) {
+  return name.empty() ? SavePuzzleQuestion : SavePuzzleQuestion + " - " + name;
+}
 inline const std::string CreateOrRename =
     "Select 'Yes' to create a new puzzle; Select 'No' to change the name of the current puzzle";
 inline const std::string CreateOrRenameTitle = "Do you want to create a new puzzle? ";
@@ -76,6 +80,10 @@ inline std::string SnippetBadDistance(int clue, int row, const std::string& dist
 }
 
 inline const std::string PlayNeedsSave = "Save the puzzle before playing it.";
+// After the caption of a window of a game started from the editor.
+inline std::string PlayTestTitle(const std::string& name) {
+  return " - Test play of " + name + " (no scores kept)";
+}
 
 // Why a validation ended as it did, under the matrix.
 inline const std::string ValByDeduction = "deduction from the cells already known";

@@ -51,7 +51,9 @@ void ChooseAuthored(Game& g, int entry) {
     ChooseStandard(g);
     return;
   }
-  if (const auto problem = generator::ChooseSet(g, set, pieces, library::JoinIntroduction(pieces))) {
+  auto problem = generator::MissingForPlay(set);
+  if (!problem) problem = generator::ChooseSet(g, set, pieces, library::JoinIntroduction(pieces));
+  if (problem) {
     Say(g, "The puzzle " + g.SetNames[index] + " cannot be played: " + *problem + ".", Icon::Stop);
     g.options.puzzleSet = 0;
     ChooseStandard(g);
@@ -90,6 +92,14 @@ void ChoosePuzzleSet(Game& g, int entry) {
   } else {
     ChooseAuthored(g, entry);
   }
+}
+
+void ChooseIfPlayable(Game& g, int entry) {
+  records::PuzzleSetRec set;
+  const bool unfinished = entry > 0 && entry <= SetCount(g) &&
+                          ReadPuzzle(g, g.SetRecNos[entry - 1], set) &&
+                          generator::MissingForPlay(set);
+  ChoosePuzzleSet(g, unfinished ? 0 : entry);
 }
 
 void OptionsDataClick(Game& g, int option) {
@@ -132,8 +142,8 @@ void OptionsGenerate(Game& g) {
 }
 
 void ExitGame(Game& g) {
-  // A game the editor started returns to the editor rather than ending the program.
-  if (ReturnToEditor(g)) return;
+  // A test game the editor started returns to the editor rather than ending the program.
+  if (EndPlayTest(g)) return;
   g.ui.Quit();
 }
 
