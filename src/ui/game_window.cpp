@@ -35,6 +35,10 @@ void GameWindow::Render(const Game& g) {
   rendering_ = true;
   setWindowTitle(Q(session::WindowTitle(g, id_, Caption(g, captionKey_))));
   if (backToEditor_) backToEditor_->setVisible(session::InPlayTest(g));
+  // Both play windows have the entry; a puzzle that can never be explained greys it out.
+  if (auto* explain = findChild<QAction*>(QStringLiteral("MnuExplain"))) {
+    explain->setEnabled(g.explainAvailable);
+  }
   captions_.Apply(g);
   const auto children = findChildren<QWidget*>();
   std::vector<std::unique_ptr<QSignalBlocker>> blockers;

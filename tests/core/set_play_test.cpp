@@ -52,7 +52,9 @@ TEST(SetPlay, AnOrderedSetIsPlayedWithItsOwnCategoriesCluesAndAnswers) {
   session::OptionsGenerate(w.game);
   const Game& g = w.game;
   ASSERT_TRUE(IsVisible(g, WindowId::Puzzle));
-  EXPECT_EQ(g.CurLevel, 2);  // the set's level is only shown
+  // The play windows show the set's own level, as the options window does, not the
+  // player's level for standard puzzles.
+  EXPECT_EQ(LevelCaption(g.CurLevel), "Level " + g.options.levelRO);
   EXPECT_EQ(g.NumPositions, 4);
   EXPECT_EQ(g.NumCategories, 3);
   EXPECT_EQ(g.play.rowCaptions[1], "Hat");

@@ -352,6 +352,9 @@ struct Game {
   bool logicGridAvailable = false;
   // Playing an authored puzzle from the library.
   bool authoredPlayAvailable = true;
+  // "Explain Next Step" can explain the game in play: an authored puzzle without clue logic
+  // for the clues it shows never can.
+  bool explainAvailable = true;
 
   // The level of the game in play, and of the next one the data entry window generates.
   int CurLevel = 1;

@@ -15,6 +15,8 @@ explain::Marks AnswerGridMarks(const Game& g);
 
 // The menu entry of the play window (logicGrid false) or of the logic grid window.
 void ExplainNextStep(Game& g, bool logicGrid);
+// A game was dealt or restored: whether its puzzle can ever be explained, for the menu entry.
+void SettleExplainOffer(Game& g);
 // The lit cells go out: a move was made.
 void ForgetExplainedCell(Game& g);
 

@@ -118,7 +118,9 @@ bool CanGenerate(const Game& g) { return g.options.puzzleSet == 0 || g.authoredP
 
 void OptionsGenerate(Game& g) {
   if (!CanGenerate(g)) return;
-  generator::SetLevel(g, g.options.level);
+  // An authored puzzle is played at its own level, which its windows show; its results
+  // count under "Other" whatever the level.
+  generator::SetLevel(g, g.PlayingSet ? g.PuzzleSetRec.Level : g.options.level);
   generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
   g.PlayerRec.QuickStartPref = g.options.dataOption;
   if (g.PlayingSet) generator::LoadSetAnswers(g);
