@@ -16,7 +16,7 @@ class QuietUi : public qm::Ui {
   qm::Answer Message(const std::string&, const std::string&, qm::Icon, qm::Buttons) override {
     return qm::Answer::Ok;
   }
-  std::string Input(const std::string&, const std::string&) override { return ""; }
+  std::string Input(const std::string&, const std::string&, const std::string&) override { return ""; }
   void Beep() override {}
   void ShowWindow(qm::WindowId, bool) override {}
   void EnableWindow(qm::WindowId, bool) override {}

@@ -17,6 +17,9 @@ configuration nor loads a font; `empty_window --text` shows one line in the defa
 second yardstick that pays for text as any window with words does.
 
     python3 bench/startup.py [BUILD_DIR] [RUNS]       (default build-test, 15)
+
+With QUILLMERE_BENCH_DISPLAY=:N it measures on that X server, already running (a display
+of one's own on a machine others share), instead of starting one.
 """
 import ctypes
 import ctypes.util
@@ -67,6 +70,9 @@ def load_xlib():
 
 
 def start_display():
+    given = os.environ.get("QUILLMERE_BENCH_DISPLAY")
+    if given:
+        return None, given
     for number in range(90, 100):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
             xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24"],
@@ -185,8 +191,9 @@ def main():
     finally:
         if watcher:
             watcher.close()
-        xvfb.terminate()
-        xvfb.wait()
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
 

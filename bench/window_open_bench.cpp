@@ -1,8 +1,9 @@
-// The windows built when they are first opened (the logic grid, the editor, the help viewer):
-// from the player's request, one core call as a click makes it, until the window is on the
-// screen and painted. Every iteration starts a fresh game on a full data folder (21 players, a
-// library of a hundred puzzles) signed in and showing its options, so each opening builds its
-// window anew; the first opening in the process is also reported alone, as `first_ms`.
+// The windows built when they are first opened (the play window, the logic grid, the editor,
+// the help viewer): from the player's request, one core call as a click makes it, until the
+// window is on the screen and painted. Every iteration starts a fresh game on a full data
+// folder (21 players, a library of a hundred puzzles) signed in and showing its options, so
+// each opening builds its window anew; the first opening in the process is also reported
+// alone, as `first_ms`.
 // Offscreen by default; QT_QPA_PLATFORM=xcb with a display measures it on an X server.
 #include <benchmark/benchmark.h>
 
@@ -92,16 +93,25 @@ void OpenWindow(benchmark::State& state, qm::WindowId id, void (*open)(qm::Game&
   state.counters["call_ms"] = state.iterations() ? calls * 1000 / state.iterations() : 0;
 }
 
+// A standard puzzle dealt to be played on the logic grid (1) or the play window (0), as the
+// options window's Generate does it.
+template <int grid>
+void DealStandard(qm::Game& g) {
+  qm::session::OptionsDataClick(g, 1);
+  qm::session::OptionsGridClick(g, grid);
+  qm::session::OptionsGenerate(g);
+}
+
 void BM_OpenLogicGrid(benchmark::State& state) {
-  // A standard puzzle dealt to be played on the logic grid, as the options window's
-  // Generate does it.
-  OpenWindow(state, qm::WindowId::LogicGrid, [](qm::Game& g) {
-    qm::session::OptionsDataClick(g, 1);
-    qm::session::OptionsGridClick(g, 1);
-    qm::session::OptionsGenerate(g);
-  });
+  OpenWindow(state, qm::WindowId::LogicGrid, DealStandard<1>);
 }
 BENCHMARK(BM_OpenLogicGrid)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+// The play window, the one most games are played in.
+void BM_OpenPuzzle(benchmark::State& state) {
+  OpenWindow(state, qm::WindowId::Puzzle, DealStandard<0>);
+}
+BENCHMARK(BM_OpenPuzzle)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void BM_OpenEditor(benchmark::State& state) {
   OpenWindow(state, qm::WindowId::CreatePuzzle, qm::session::OpenEditor);

@@ -212,7 +212,8 @@ void GameWindow::OnClose() { shell_.Run([](Game& g) { session::ExitGame(g); }); 
 
 void GameWindow::KeepOnScreen() {
   const QScreen* s = screen();
-  if (!s) return;
+  // A panel of another window stands where that window has it.
+  if (!s || !isWindow()) return;
   const QRect area = s->availableGeometry();
   // Room for the frame and title bar the window manager adds, until the window has them.
   const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);

@@ -102,7 +102,12 @@ GameWindow* Shell::Window(WindowId id) {
 
 Shell::~Shell() {
   quitting_ = true;
-  for (GameWindow* w : windows_) delete w;
+  // A window that is a panel of another goes with it.
+  std::vector<GameWindow*> windows;
+  for (GameWindow* w : windows_) {
+    if (w && !w->parentWidget()) windows.push_back(w);
+  }
+  for (GameWindow* w : windows) delete w;
 }
 
 void Shell::Start() { Run([](Game& g) { session::StartUp(g); }); }
@@ -115,15 +120,18 @@ void Shell::Refresh() {
     const bool pending = std::find(shows.begin(), shows.end(), w->id()) != shows.end();
     if (w->isVisible() || pending) w->Render(game_);
   }
-  // The last window shown takes the keys, unless it only stands beside another one.
+  // The last window shown takes the keys, unless it only stands beside another one. Panels
+  // come first, so that a window opens with room for them.
   GameWindow* keys = nullptr;
-  for (WindowId id : shows) {
-    GameWindow* w = Window(id);
-    if (!w || !game_.visible[static_cast<int>(id)]) continue;
-    w->KeepOnScreen();
-    w->show();
-    w->raise();
-    if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
+  for (const bool panels : {true, false}) {
+    for (WindowId id : shows) {
+      GameWindow* w = Window(id);
+      if (!w || !game_.visible[static_cast<int>(id)] || w->isWindow() == panels) continue;
+      w->KeepOnScreen();
+      w->show();
+      w->raise();
+      if (w->isWindow() && !w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
+    }
   }
   if (keys) keys->activateWindow();
   if (game_.timerEnabled) {
@@ -136,9 +144,8 @@ void Shell::Refresh() {
 }
 
 void Shell::Tick() {
-  // A tick that finds a core call on the stack (a message box is up) is dropped rather than
-  // run inside it; the time goes on being measured, and the call's end sets the next tick.
-  if (running_ > 0) return;
+  // A tick is an event like any other: under a message box it shows the time too, so that the
+  // windows behind the box keep counting. The boxes that stop the clock stopped the timer.
   Run([](Game& g) { play::ClockTick(g); });
 }
 
@@ -196,14 +203,18 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   }
 }
 
-std::string Shell::Input(const std::string& prompt, const std::string& title) {
+std::string Shell::Input(const std::string& prompt, const std::string& title,
+                         const std::string& text) {
   LetGoOfHeldScrollBars();
   Refresh();
   if (inputHook) return inputHook(prompt, title);
-  bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt),
-                                             QLineEdit::Normal, QString(), &ok);
-  return ok ? L1(text) : std::string();
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(Q(title));
+  box.setLabelText(Q(prompt));
+  box.setTextValue(Q(text));
+  // Typing replaces the text given back, and the arrow keys reach into it to mend it.
+  if (auto* line = box.findChild<QLineEdit*>()) line->selectAll();
+  return box.exec() == QDialog::Accepted ? L1(box.textValue()) : std::string();
 }
 
 void Shell::Beep() { QApplication::beep(); }

@@ -65,7 +65,8 @@ class Shell : public QObject, public Ui {
 
   Answer Message(const std::string& text, const std::string& title, Icon icon,
                  Buttons buttons) override;
-  std::string Input(const std::string& prompt, const std::string& title) override;
+  std::string Input(const std::string& prompt, const std::string& title,
+                    const std::string& text) override;
   // Tests answer input boxes here instead of on screen.
   std::function<std::string(const std::string& prompt, const std::string& title)> inputHook;
   void Beep() override;
@@ -100,7 +101,7 @@ class Shell : public QObject, public Ui {
   std::array<GameWindow*, static_cast<int>(WindowId::kCount)> windows_{};
   std::array<std::function<GameWindow*()>, static_cast<int>(WindowId::kCount)> factories_{};
   bool quitting_ = false;
-  // Core calls on the stack: a clock tick waits for none of them, it is dropped.
+  // Core calls on the stack; the pages they record are printed once none is.
   int running_ = 0;
   // Windows the core showed during the current call, in order; they appear when it ends
   // (or when a message box opens), already showing the state it reached.

@@ -512,6 +512,31 @@ TEST(PuzzleCodes, ARefusedCodeChangesNothing) {
   EXPECT_EQ(w.game.CurLevel, 8);
 }
 
+// A refused code is not lost: the box comes back holding it, to be mended or cancelled.
+TEST(PuzzleCodes, ARefusedCodeComesBackToTheBoxAsTyped) {
+  const std::string good = FormatCode({5, 777});
+  std::string swapped = good;
+  std::size_t at = 2;  // two neighbours of a group that differ
+  while (good[at] == good[at + 1] || good[at + 1] == '-') ++at;
+  std::swap(swapped[at], swapped[at + 1]);
+  for (const std::string& typed : {good.substr(0, good.size() - 1), good + "Q", swapped,
+                                   std::string("11-") + good.substr(2)}) {
+    SCOPED_TRACE(typed);
+    Options w;
+    w.ui.inputs = {typed, ""};
+    session::AskPuzzleCode(w.game);
+    EXPECT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.shownTexts, (std::vector<std::string>{"", typed}));
+    EXPECT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
+    // Mended the second time: that code's puzzle, and no third box.
+    w.ui.inputs = {typed, good};
+    session::AskPuzzleCode(w.game);
+    EXPECT_EQ(w.ui.prompts.size(), 4u);
+    EXPECT_EQ(w.game.PuzzleCodeText, good);
+    EXPECT_EQ(w.game.CurLevel, 5);
+  }
+}
+
 // With a library puzzle chosen, a code still deals the standard puzzle of its code, and
 // counts as a game of its level.
 TEST(PuzzleCodes, ALibraryPuzzleChosenGivesWayToTheCode) {

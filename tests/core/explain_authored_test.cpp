@@ -2,6 +2,8 @@
 // clues mean, read in the game's own numbering of the clues and values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/explain/explain.h"
 #include "core/game/library_files.h"
 #include "core/game/library_texts.h"
@@ -125,7 +127,11 @@ TEST(AuthoredExplanations, ThePuzzleWithClueLogicIsSolvedByFollowingItsExplanati
     }
   }
   EXPECT_EQ(choices, 1);
-  EXPECT_EQ(w.game.HintsTaken, static_cast<int>(said.size()));
+  // What the grid's own rules settle costs no hint.
+  const auto free = std::count_if(said.begin(), said.end(), [](const std::string& s) {
+    return s.starts_with("The grid's own rules");
+  });
+  EXPECT_EQ(w.game.HintsTaken, static_cast<int>(said.size() - free));
 }
 
 // A shuffled puzzle without a set order: the clue logic speaks of the author's answers, the

@@ -6,6 +6,7 @@
 
 #include "core/explain/explain.h"
 #include "core/explain/profile.h"
+#include "core/explain/wording.h"
 #include "core/game/text_tables.h"
 #include "core/generator/clue_meaning.h"
 #include "core/session/explain_events.h"
@@ -78,6 +79,8 @@ TEST(ExplainNextStep, SmallPuzzlesGiveTheExpectedSentence) {
                                 {generator::Either(generator::Same(Name(0), At(1)),
                                                    generator::Same(Name(0), At(2)))}}});
   auto loose = MakeSmall(1, {{"ANN is standing first.", {generator::Same(Name(0), At(0))}}});
+  auto loose2 = MakeSmall(2, {{"ANN is standing first.", {generator::Same(Name(0), At(0))}}});
+  auto wears = MakeSmall(2, {{"ANN is wearing CAP.", {generator::Same(Name(0), Wear(2))}}});
   struct Case {
     const char* what;
     const explain::Puzzle& puzzle;
@@ -91,18 +94,25 @@ TEST(ExplainNextStep, SmallPuzzlesGiveTheExpectedSentence) {
        "Clue 1: ANN is standing first. So ANN is in position 1."},
       {"the next clue once its fact is marked", people->puzzle, Grid::Logic,
        OnGrid({Placed(kNames, 0, 0)}), Step::OneClue,
-       "Clue 2: CAL is wearing CAP. So CAL is wearing CAP."},
+       "Clue 2 says so: CAL is wearing CAP."},
       {"a clue with the marks: BOB is not last and ANN is first", people->puzzle, Grid::Logic,
        OnGrid({Placed(kNames, 0, 0), {{1, 2, 2, 2}, true}}), Step::OneClue,
-       "Clue 3: BOB is not standing last. So BOB is in position 2."},
+       "Clue 3: BOB is not standing last. As your marks already show, BOB is not in position 1. "
+       "So BOB is in position 2."},
+      {"the fact the clue states, before what follows from it with the marks", wears->puzzle,
+       Grid::Logic, OnGrid({Placed(kNames, 0, 0)}), Step::OneClue,
+       "Clue 1 says so: ANN is wearing CAP."},
       {"a wrong Yes, with the clue that rules it out", people->puzzle, Grid::Logic,
        OnGrid({Placed(kNames, 1, 0)}), Step::WrongMark,
-       "Your Yes at BOB / 1 cannot stand: clue 1 rules it out. Clue 1: ANN is standing first."},
+       "Your mark that BOB is in position 1 cannot stand: clue 1 rules it out. Clue 1: ANN is "
+       "standing first."},
       {"a wrong No", people->puzzle, Grid::Logic, {{{1, 2, 2, 2}, false}}, Step::WrongMark,
-       "Your No at CAL / CAP cannot stand: clue 2 rules it out. Clue 2: CAL is wearing CAP."},
+       "Your mark that CAL is not wearing CAP cannot stand: clue 2 rules it out. Clue 2: CAL is "
+       "wearing CAP."},
       {"a wrong answer on the answer grid", people->puzzle, Grid::Answers,
        {Placed(kNames, 2, 0)}, Step::WrongMark,
-       "Your CAL at position 1 cannot stand: clue 1 rules it out. Clue 1: ANN is standing first."},
+       "Your answer that CAL is in position 1 cannot stand: clue 1 rules it out. Clue 1: ANN is "
+       "standing first."},
       {"two clues together, where neither alone places anyone", between->puzzle, Grid::Answers,
        {}, Step::TwoClues,
        "Clue 1: ANN is first or second. Clue 2: ANN is second or third. So ANN is in "
@@ -110,10 +120,16 @@ TEST(ExplainNextStep, SmallPuzzlesGiveTheExpectedSentence) {
       {"the grid's own bookkeeping: the last open answer", between->puzzle, Grid::Answers,
        {Placed(kNames, 0, 1), Placed(kNames, 1, 0)}, Step::Bookkeeping,
        "The grid's own rules settle it: with your marks so far, CAL is in position 3."},
+      {"the grid's own rules settle all they can at once", loose2->puzzle, Grid::Logic,
+       OnGrid({Placed(kNames, 0, 0), {{1, 0, 2, 0}, false}, {{1, 0, 2, 1}, false}}),
+       Step::Bookkeeping,
+       "The grid's own rules settle these with your marks so far: The person wearing CAP is in "
+       "position 1. ANN is wearing CAP."},
       {"nothing follows: the answer with the fewest possibilities", loose->puzzle,
        Grid::Answers, {Placed(kNames, 0, 0)}, Step::Fewest,
-       "No single step follows from one or two clues. The fewest possibilities are left for "
-       "NAMES at position 2: BOB or CAL."},
+       "No single step follows from one or two clues. The person in position 2 has the fewest "
+       "possibilities left in NAMES: BOB or CAL. Either is a valid answer: each fits all the "
+       "clues and your marks."},
       {"a full grid", loose->puzzle, Grid::Answers,
        {Placed(kNames, 0, 0), Placed(kNames, 1, 1), Placed(kNames, 2, 2)}, Step::Nothing,
        "Every answer is in place."},
@@ -122,6 +138,50 @@ TEST(ExplainNextStep, SmallPuzzlesGiveTheExpectedSentence) {
     const explain::Explanation e = explain::Explain(c.puzzle, {c.grid, c.marks});
     EXPECT_EQ(e.step, c.step) << c.what;
     EXPECT_EQ(e.sentence, c.sentence) << c.what;
+  }
+}
+
+// The sums behind a clue's numbers, from the values of the puzzle: a difference within one
+// kind of value, a total, a difference between two kinds; nothing for a value itself or for
+// what is not a plain sum.
+TEST(ExplainNextStep, TheSumsBehindAClueAreShown) {
+  explain::Puzzle p;
+  p.shape = {5, 5};
+  p.values[kAges + 1] = {"5", "9", "30", "46", "60"};
+  p.values[kHeights + 1] = {"40", "48", "60", "65", "74"};
+  p.values[kWeights + 1] = {"40", "75", "96", "125", "165"};
+  struct Case {
+    std::string clue, said;
+  };
+  const Case cases[] = {
+      {"The first person is 50 pounds lighter than  and  is   5 inches shorter than HUGO.",
+       " Only 75 and 125 pounds are 50 apart: 75 + 50 = 125. Only 60 and 65 inches are 5 apart: "
+       "60 + 5 = 65."},
+      {"The total weight of KESSIA and OSCAR is  136 pounds, KESSIA weighs more.",
+       " Only 40 and 96 pounds add up to 136: 40 + 96 = 136."},
+      {"KESSIA is wearing GLOVES and weighs 15 pounds more than his/her height.",
+       " The one sum that fits: 60 + 15 = 75 (60 inches, 75 pounds)."},
+      {"HUGO weighs 25 pounds less than his/her height.",
+       " The one sum that fits: 40 + 25 = 65 (40 pounds, 65 inches)."},
+      {"The person wearing A JACKET is between the two people who are 55 years apart in age.",
+       " Only 5 and 60 years are 55 apart: 5 + 55 = 60."},
+      {"NORMA is standing between one person who is 25 years younger and another who is  16 "
+       "years older.",
+       " Only 5 and 30 years are 25 apart: 5 + 25 = 30. Only 30 and 46 years are 16 apart: "
+       "30 + 16 = 46."},
+      {"OSCAR is standing between one person who is  30 years older and another who is  25 "
+       "years  younger.",
+       " Only 30 and 60 years are 30 apart: 30 + 30 = 60. Only 5 and 30 years are 25 apart: "
+       "5 + 25 = 30."},
+      {"The person who weighs 96 pounds is 16 years older than HUGO.",
+       " Only 30 and 46 years are 16 apart: 30 + 16 = 46."},
+      {"NORMA is 60 years old.", ""},
+      {"In 5 years, NORMA will be 35 years old.", ""},
+      {"In 4 years, ORLINE will be double the current age of HUGO.", ""},
+  };
+  for (const Case& c : cases) {
+    p.clues = {{1, c.clue, {}}};
+    EXPECT_EQ(explain::Arithmetic(p, {0}), c.said) << c.clue;
   }
 }
 
@@ -162,6 +222,66 @@ bool Fits(const explain::Puzzle& p, const solver::Arrangement& a) {
   for (const auto* f : AllFacts(p))
     if (!f->holds(a)) return false;
   return true;
+}
+
+// Following the explanations of a level-9 puzzle whose clues allow two arrangements: what the
+// grid's own rules settle comes in one step, never in two steps in a row, and the choice the
+// clues leave says that either answer is valid.
+TEST(ExplainNextStep, TheGridsOwnRulesTakeOneStepAndAFreeChoiceIsSaidToBeOne) {
+  auto d = Deal(9, 3);
+  Marks marks;
+  Step last = Step::Nothing;
+  int bookkeeping = 0, choices = 0;
+  for (int step = 0; step < 300; ++step) {
+    const explain::Explanation e = explain::Explain(d->puzzle, {Grid::Logic, marks});
+    if (!e.fact || e.step == Step::Nothing) break;
+    ASSERT_NE(e.step, Step::WrongMark) << e.sentence;
+    if (e.step == Step::Bookkeeping) {
+      ++bookkeeping;
+      EXPECT_NE(last, Step::Bookkeeping) << e.sentence;
+    }
+    if (e.step == Step::Fewest && e.possibilities > 1) {
+      ++choices;
+      EXPECT_TRUE(e.anyIsValid) << e.sentence;
+      EXPECT_NE(e.sentence.find("Either is a valid answer"), std::string::npos) << e.sentence;
+    }
+    for (const Mark& m : e.settled) explain::MarkOnGrid(marks, m, 5);
+    last = e.step;
+  }
+  EXPECT_GT(bookkeeping, 0);
+  EXPECT_GT(choices, 0);
+}
+
+// What a step says the marks already show is so, and with its clues it is enough: the cells
+// it names follow from the player's marks, and the clues with those cells alone rule out every
+// arrangement against the fact.
+TEST(ExplainNextStep, TheMarksAStepReliesOnHoldAndSufficeWithItsClues) {
+  for (int level : {1, 6, 9}) {
+    auto d = Deal(level, 5 + level);
+    Marks marks;
+    for (int step = 0; step < 200; ++step) {
+      const explain::Explanation e = explain::Explain(d->puzzle, {Grid::Logic, marks});
+      if (!e.fact || e.step == Step::Nothing) break;
+      if (e.step == Step::OneClue || e.step == Step::TwoClues) {
+        explain::Knowledge shown({5, 5});
+        for (const Mark& m : marks) shown.Set(m);
+        ASSERT_TRUE(shown.Close());
+        explain::Knowledge relied({5, 5});
+        for (const Mark& m : e.premises) {
+          EXPECT_TRUE(m.yes ? shown.Certain(m.cell) : !shown.Allows(m.cell)) << e.sentence;
+          relied.Set(m);
+        }
+        relied.Set({e.fact->cell, !e.fact->yes});
+        explain::Facts facts;
+        for (const auto& c : d->puzzle.clues)
+          if (std::find(e.clues.begin(), e.clues.end(), c.number) != e.clues.end())
+            facts.insert(facts.end(), c.facts.begin(), c.facts.end());
+        const explain::Walk walk = explain::Explore(relied, facts, 31);
+        EXPECT_TRUE(walk.complete && walk.found == 0) << "level " << level << ": " << e.sentence;
+      }
+      for (const Mark& m : e.settled) explain::MarkOnGrid(marks, m, 5);
+    }
+  }
 }
 
 // Asking again and again from an empty grid, and doing what each answer says, solves every
@@ -319,10 +439,12 @@ TEST(ExplainNextStep, TheLogicGridWindowLightsTheCellAndSolvesByFollowingIt) {
     const int hints = g.HintsTaken;
     w.ui.messages.clear();
     session::ExplainNextStep(g, true);
-    ASSERT_EQ(w.ui.messages.size(), hints == 0 ? 2u : 1u);
+    // What the grid's own rules settle costs no hint, and asks nothing first.
+    const int cost = e.step == Step::Bookkeeping ? 0 : 1;
+    ASSERT_EQ(w.ui.messages.size(), hints == 0 && cost ? 2u : 1u);
     EXPECT_EQ(w.ui.messages.back().text, e.sentence);
     EXPECT_EQ(w.ui.messages.back().title, "Explain Next Step");
-    EXPECT_EQ(g.HintsTaken, hints + 1);
+    EXPECT_EQ(g.HintsTaken, hints + cost);
     ASSERT_TRUE(e.fact);
     ASSERT_NE(e.step, Step::WrongMark) << e.sentence;
     const int lit = g.logic.explained;

@@ -63,7 +63,9 @@ TEST(RestoreFaithful, ALevelNinePuzzleRestoredAcceptsItsSecondArrangement) {
   EXPECT_FALSE(w.game.timerEnabled);
 }
 
-TEST(RestoreFaithful, AGameGivenUpRestoresAsFinishedOnEitherGrid) {
+// Restored, a game given up is over as it was: finished, and the score check says it was given
+// up instead of charging for a check.
+TEST(RestoreFaithful, AGameGivenUpRestoresGivenUpOnEitherGrid) {
   for (const bool logicGrid : {false, true}) {
     Saves w;
     w.Play(0, logicGrid, 4);
@@ -93,6 +95,13 @@ TEST(RestoreFaithful, AGameGivenUpRestoresAsFinishedOnEitherGrid) {
     EXPECT_EQ(w.Fame(1).GamesPlayed, fame.GamesPlayed);
     EXPECT_EQ(w.Fame(1).GamesWon, fame.GamesWon);
     EXPECT_EQ(w.Player().GamesPlayed, player.GamesPlayed);
+    EXPECT_TRUE(w.game.GivenUp);
+    const std::string clock = play::ClockText(w.game);
+    w.ui.answers.push_back(Answer::Yes);
+    logicGrid ? session::LogicScoreCheck(w.game) : session::ScoreCheck(w.game);
+    EXPECT_EQ(w.Last(), "The game is over, you have already given-up");
+    EXPECT_EQ(play::ClockText(w.game), clock);
+    EXPECT_EQ(w.game.HintsTaken, 0);
     if (logicGrid) {
       w.Click(5, true);
       EXPECT_EQ(Count(w.ui, text::MsgText[0]), 0);
@@ -432,7 +441,6 @@ const std::map<std::string, std::string> kNotInTheFile = {
     {"play.hintVisible", "the hint key belongs to the minute it was bought in"},
     {"play.clueValue", "the clue strip starts again at the first clue"},
     {"HintsTaken", "a game restored in progress starts its hint count again (its clock keeps the penalties)"},
-    {"GivenUp", "the file has no field for it: a game given up comes back finished, its solution shown"},
     {"logic.eraserVisible", "the eraser is a tool taken up in the game in memory"},
     {"logic.keptMoves", "the file keeps the first 500 moves; the grid after them is kept whole"},
 };

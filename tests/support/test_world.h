@@ -56,8 +56,10 @@ class ScriptedUi : public Ui {
   }
   std::deque<std::string> inputs;  // answers to input boxes, in order ("" when run out)
   std::vector<std::string> prompts;
-  std::string Input(const std::string& prompt, const std::string&) override {
+  std::vector<std::string> shownTexts;  // the text each input box opened with
+  std::string Input(const std::string& prompt, const std::string&, const std::string& text) override {
     prompts.push_back(prompt);
+    shownTexts.push_back(text);
     if (inputs.empty()) return "";
     std::string a = inputs.front();
     inputs.pop_front();

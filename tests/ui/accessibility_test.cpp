@@ -243,6 +243,7 @@ class AccessibilityTest : public QObject {
     QStringList unseen;
     for (int id = 0; id < int(WindowId::kCount); ++id) {
       qm::ui::GameWindow* window = w.Rendered(WindowId(id));
+      if (!window->isWindow()) continue;  // a panel, checked with its window
       window->KeepOnScreen();
       window->show();
       QVERIFY(QTest::qWaitForWindowExposed(window));

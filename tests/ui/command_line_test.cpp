@@ -25,6 +25,8 @@ class CommandLineTest : public QObject {
     QTest::newRow("data dir with =") << QStringList{"--data-dir=family"} << true << 0 << ""
                                      << "family";
     QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--data-dir <DIR>" << "";
+    QTest::newRow("help names the program") << QStringList{"-h"} << false << 0
+                                            << "Usage: quillmere [options]" << "";
     QTest::newRow("version") << QStringList{"--version"} << false << 0 << "Quillmere 3.2 (build "
                              << "";
     QTest::newRow("unknown option") << QStringList{"--fast"} << false << 2
@@ -81,6 +83,9 @@ class CommandLineTest : public QObject {
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().startsWith("Quillmere 3.2 (build "));
+    p.start(QUILLMERE_PROGRAM, {"--help"});
+    QVERIFY(p.waitForFinished(30000));
+    QVERIFY(p.readAllStandardOutput().startsWith("Usage: quillmere [options]\n"));
 
     QTemporaryDir root;
     QFile(root.path() + "/x").open(QIODevice::WriteOnly);

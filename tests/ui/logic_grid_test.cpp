@@ -19,6 +19,7 @@
 #include "core/session/options.h"
 #include "core/session/players.h"
 #include "ui/common/clue_list.h"
+#include "ui/logicgrid/clues_window.h"
 #include "ui/logicgrid/eraser.h"
 #include <QTextBlock>
 #include "ui/logicgrid/logic_grid_window.h"
@@ -618,33 +619,96 @@ class LogicGridTest : public QObject {
     }
   }
 
-  // A click on a clue in the clues window strikes it through and greys it, another brings it
+  // A click on a clue in the clues panel strikes it through and greys it, another brings it
   // back; a replay starts with every clue plain.
   void cluesCrossedOutInTheCluesWindowUntilAReplay() {
     OnTheGrid w;
     auto* box = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
     QVERIFY(box);
-    QVERIFY(QTest::qWaitForWindowExposed(w.shell.Window(WindowId::CluesWin)));
-    const QPoint third = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(4))).center();
-    QCOMPARE(box->ClueAt(third), 2);
-    const QPoint gap = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(5))).center();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+    const QRect third = box->ClueRect(2);
+    QCOMPARE(box->ClueAt(third.center()), 2);
+    const QPoint gap(third.center().x(), third.bottom() + box->fontMetrics().lineSpacing() / 2);
     QCOMPARE(box->ClueAt(gap), -1);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, gap);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, third.center());
     QVERIFY(w.game().cluesCrossedOut[2]);
-    QVERIFY(box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
+    QVERIFY(box->CrossedOut(2));
+    const QModelIndex item = box->model()->index(2, 0);
+    QVERIFY(item.data(Qt::FontRole).value<QFont>().strikeOut());
+    QCOMPARE(item.data(Qt::ForegroundRole).value<QColor>(), QColor(0x90, 0x90, 0x90));
     int crossed = 0;
     for (bool c : w.game().cluesCrossedOut) crossed += c ? 1 : 0;
     QCOMPARE(crossed, 1);
-    // Selecting text with the mouse is no click.
-    const QPoint first = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(0))).center();
+    // A drag is no click.
+    const QPoint first = box->ClueRect(0).center();
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, first - QPoint(30, 0));
     QTest::mouseMove(box->viewport(), first + QPoint(30, 0));
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, first + QPoint(30, 0));
     QVERIFY(!w.game().cluesCrossedOut[0]);
     w.Trigger("MnuReplay");
     QVERIFY(!w.game().cluesCrossedOut[2]);
-    QVERIFY(!box->document()->findBlockByNumber(4).begin().fragment().charFormat().fontStrikeOut());
+    QVERIFY(!box->model()->index(2, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+  }
+
+  // The clues are a panel of the grid's window: one key (and its menu entry) takes the keys
+  // to them and back. There Up and Down step clue by clue, each read with its number, and
+  // Space crosses the clue out; the grid's own keys neither move its cursor nor mark a cell
+  // meanwhile. Back on the board, the keys mark cells again.
+  void theKeysGoToTheCluesAndBack() {
+    OnTheGrid w;
+    QWidget* window = w.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* list = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
+    QAction* go = w.Find<QAction>(WindowId::LogicGrid, "MnuCluesKeys");
+    QVERIFY(go && !go->text().isEmpty());
+    QCOMPARE(go->shortcut(), QKeySequence(Qt::Key_F6));
+    QVERIFY(!list->hasFocus());
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(list->hasFocus());
+    const int cursor = w.grid()->cursorCell();
+    QAccessibleInterface* clues = QAccessible::queryAccessibleInterface(list);
+    QList<QString> heard;
+    for (int step = 0; step < 2; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      heard << clues->child(list->currentIndex().row())->text(QAccessible::Name);
+    }
+    QCOMPARE(list->currentIndex().row(), 2);
+    QVERIFY2(heard[0].startsWith("2. ") && heard[1].startsWith("3. "), qPrintable(heard.join("|")));
+    QCOMPARE(heard[1], list->ClueText(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(w.game().cluesCrossedOut[1]);
+    QVERIFY(clues->child(1)->text(QAccessible::Name).endsWith("(crossed out)"));
+    QCOMPARE(w.grid()->cursorCell(), cursor);
+    QCOMPARE(w.ClickNo(), QString("1"));
+    w.Trigger("MnuCluesKeys");
+    QVERIFY(!list->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+    QCOMPARE(w.ClickNo(), QString("2"));
+  }
+
+  // Tab from the board reaches the clues, and every stop on the way is named.
+  void tabReachesTheCluesOverNamedStops() {
+    OnTheGrid w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    auto* list = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
+    QStringList nameless;
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window(),
+                      Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(focus);
+      if (stop->text(QAccessible::Name).trimmed().isEmpty()) {
+        nameless << focus->objectName() + " (" + focus->metaObject()->className() + ")";
+      }
+      reached = focus == list;
+    }
+    QVERIFY(reached);
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
   }
 
   // Printing leaves the window as it was; the clue sheet goes to the printer without
@@ -689,48 +753,48 @@ class LogicGridTest : public QObject {
     QVERIFY(!w.shell.Window(WindowId::Puzzle)->isVisible());
     QVERIFY(w.shell.Window(WindowId::LogicGrid)->isVisible());
     QVERIFY(w.shell.Window(WindowId::CluesWin)->isVisible());
-    const QString clues = w.Find<QPlainTextEdit>(WindowId::CluesWin, "Clue")->toPlainText();
-    QVERIFY(clues.startsWith("1. "));
+    QVERIFY(w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue")->ClueText(0).startsWith("1. "));
   }
 
-  // The clues window lists every clue, each followed by a blank line.
+  // The clues panel lists every clue, one item each, in the order of their numbers.
   void cluesWindowListsEveryClue() {
     OnTheGrid w;
-    auto* box = w.Find<QPlainTextEdit>(WindowId::CluesWin, "Clue");
-    QVERIFY(box->isReadOnly());
+    auto* box = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
     QCOMPARE(w.shell.Window(WindowId::CluesWin)->windowTitle(), QString("QUILLMERE - CLUES"));
-    const QStringList lines = box->toPlainText().split('\n');
+    QCOMPARE(static_cast<qm::ui::CluesWindow*>(w.shell.Window(WindowId::CluesWin))->panel()->windowTitle(),
+             QString("QUILLMERE - CLUES"));
     const int clues = w.game().play.clueMax + 1;
-    QCOMPARE(lines.size(), 2 * clues + 1);
+    QCOMPARE(box->Count(), clues);
     for (int i = 0; i < clues; ++i) {
-      QCOMPARE(lines[2 * i], QString::fromStdString(w.game().ClueText[i]).trimmed());
-      QCOMPARE(lines[2 * i + 1], QString());
+      QCOMPARE(box->ClueText(i), QString::fromStdString(w.game().ClueText[i]).trimmed());
+      QVERIFY(box->ClueText(i).startsWith(QString("%1. ").arg(i + 1)));
     }
   }
 
-  // Minimising either window stops the clock and hides its partner; restoring brings both
-  // back with the clock running.
-  void minimisingEitherWindowPausesTheGame_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<int>("partner");
-    QTest::newRow("logic grid") << int(WindowId::LogicGrid) << int(WindowId::CluesWin);
-    QTest::newRow("clues") << int(WindowId::CluesWin) << int(WindowId::LogicGrid);
+  // Minimising the grid's window stops the clock and puts its clues away, docked or floating;
+  // restoring brings both back with the clock running.
+  void minimisingTheGridPausesTheGame_data() {
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("docked") << false;
+    QTest::newRow("floating") << true;
   }
-  void minimisingEitherWindowPausesTheGame() {
-    QFETCH(int, window);
-    QFETCH(int, partner);
+  void minimisingTheGridPausesTheGame() {
+    QFETCH(bool, floating);
     OnTheGrid w;
-    QWidget* win = w.shell.Window(WindowId(window));
-    QWidget* other = w.shell.Window(WindowId(partner));
+    QWidget* win = w.window();
+    auto* clues = static_cast<qm::ui::CluesWindow*>(w.shell.Window(WindowId::CluesWin));
+    clues->panel()->setFloating(floating);
     QVERIFY(w.game().timerEnabled);
     win->showMinimized();
     Settle();
     QVERIFY(!w.game().timerEnabled);
-    QVERIFY(!other->isVisible());
+    QVERIFY(!clues->isVisible());
+    QVERIFY(!clues->panel()->isVisible());
     win->showNormal();
     Settle();
     QVERIFY(w.game().timerEnabled);
-    QVERIFY(other->isVisible());
+    QVERIFY(clues->isVisible());
+    QVERIFY(clues->panel()->isVisible());
   }
 
   // On the screen the window fits, the whole board in sight without scrolling: the cells
@@ -791,11 +855,14 @@ class LogicGridTest : public QObject {
     }
     QVERIFY(checked >= 100);  // titles, values, headings, answers, counter, clock, eraser
 
-    QWidget* clues = w.shell.Window(WindowId::CluesWin);
-    QVERIFY(clues->isVisible());
-    QVERIFY(screen.contains(clues->frameGeometry()));
-    QVERIFY(!clues->frameGeometry().intersects(window->frameGeometry()));
-    QVERIFY(clues->width() >= 160);
+    // The clues stand beside the board in the same window, none of it covered.
+    auto* list = w.Find<qm::ui::ClueListView>(WindowId::CluesWin, "Clue");
+    QVERIFY(list->isVisible());
+    const QRect clues(list->mapTo(window, QPoint(0, 0)), list->size());
+    const QRect shown(scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+    QVERIFY(window->rect().contains(clues));
+    QVERIFY(!clues.intersects(shown));
+    QVERIFY(static_cast<qm::ui::CluesWindow*>(w.shell.Window(WindowId::CluesWin))->panel()->width() >= 160);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 #include "core/session/explain_events.h"
 #include "core/session/new_game.h"
@@ -333,7 +334,7 @@ class PlayWindowTest : public QObject {
     Playing w;
     QWidget* window = w.Active();
     auto* panel = w.Find<QDockWidget>(WindowId::Puzzle, "AllClues");
-    auto* list = w.Find<QPlainTextEdit>(WindowId::Puzzle, "AllCluesList");
+    auto* view = w.Find<qm::ui::ClueListView>(WindowId::Puzzle, "AllCluesList");
     auto* grid = w.Cell(qm::kWeights, 4);
     QVERIFY(!panel->isVisible());
     const int gridRight = grid->mapTo(window, QPoint(grid->width(), 0)).x();
@@ -345,30 +346,31 @@ class PlayWindowTest : public QObject {
     // Beside the grid, not over it; the grid keeps its place.
     QVERIFY(panel->mapTo(window, QPoint(0, 0)).x() >= gridRight);
     QCOMPARE(grid->mapTo(window, QPoint(grid->width(), 0)).x(), gridRight);
-    QCOMPARE(list->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    const QStringList lines = list->toPlainText().split('\n');
     const int clues = w.game().play.clueMax + 1;
-    QCOMPARE(lines.size(), 2 * clues + 1);
-    QCOMPARE(lines[2], QString::fromStdString(w.game().ClueText[1]).trimmed());
+    QCOMPARE(view->Count(), clues);
+    QCOMPARE(view->ClueText(1), QString::fromStdString(w.game().ClueText[1]).trimmed());
 
     // A click on the second clue strikes it through; a second click restores it.
-    auto* view = static_cast<qm::ui::ClueListView*>(list);
-    const QPoint second = view->cursorRect(QTextCursor(list->document()->findBlockByNumber(2))).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    const QPoint second = view->ClueRect(1).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
     QVERIFY(w.game().cluesCrossedOut[1]);
     QVERIFY(view->CrossedOut(1));
-    const QTextCharFormat crossed = list->document()->findBlockByNumber(2).begin().fragment().charFormat();
-    QVERIFY(crossed.fontStrikeOut());
-    QCOMPARE(crossed.foreground().color(), QColor(0x90, 0x90, 0x90));
-    QVERIFY(!list->document()->findBlockByNumber(0).begin().fragment().charFormat().fontStrikeOut());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(view->model()->index(1, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+    QCOMPARE(view->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0x90, 0x90, 0x90));
+    QVERIFY(!view->model()->index(0, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
     QVERIFY(!w.game().cluesCrossedOut[1]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
-    // Resizing the window re-wraps the clues to the new width.
-    const int before = list->document()->documentLayout()->documentSize().height();
-    window->resize(window->width() - panel->width() / 2, window->height());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    // A narrower panel wraps the clues to its new width.
+    const int last = view->Count() - 1;
+    panel->setFloating(true);
+    panel->resize(800, 600);
     Settle();
-    QVERIFY(list->document()->documentLayout()->documentSize().height() >= before);
+    const int before = view->ClueRect(last).bottom() + view->verticalScrollBar()->value();
+    panel->resize(400, 600);
+    Settle();
+    QVERIFY(view->ClueRect(last).bottom() + view->verticalScrollBar()->value() > before);
+    panel->setFloating(false);
 
     w.Find<QAction>(WindowId::Puzzle, "MnuReplay")->trigger();
     QVERIFY(!w.game().cluesCrossedOut[1]);
@@ -478,6 +480,58 @@ class PlayWindowTest : public QObject {
       }
     }
     QCOMPARE(lastCellUnderSuccess, QString::fromStdString(w.game().Solution[qm::kWeights][4]));
+  }
+
+  // The clock on the play window keeps counting under a message box, as it does under a
+  // window; only the boxes that stop the clock (the pause, a wrong full grid) hold it.
+  void theClockCountsOnUnderABoxThatDoesNotStopIt() {
+    struct Case {
+      const char* what;
+      std::function<void(qm::Game&)> open;
+      bool counts;
+    };
+    const Case cases[] = {
+        {"the score question", [](qm::Game& g) { qm::session::ScoreCheck(g); }, true},
+        {"the hint question", [](qm::Game& g) { qm::session::HintCommand(g); }, true},
+        {"the introduction", [](qm::Game& g) { qm::session::ReplaySamePuzzle(g); }, true},
+        {"a wrong full grid",
+         [](qm::Game& g) {
+           for (int c = 0; c < g.NumCategories; ++c) {
+             for (int i = 0; i < g.NumPositions; ++i) {
+               const std::string& v = g.Solution[c][(i + 1) % g.NumPositions];
+               for (int from = 0; from < 5; ++from) {
+                 if (g.play.choices[c][from] != v) continue;
+                 qm::session::Drop(g, {qm::play::Spot::ChoiceBox, c, from},
+                                   {qm::play::Spot::AnswerCell, c, i});
+                 break;
+               }
+             }
+           }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+      Playing w;
+      auto* elapsed = w.Find<QLineEdit>(WindowId::Puzzle, "Elapsed");
+      QString opened, later;
+      w.shell.messageHook = [&](const std::string&, const std::string&, qm::Icon,
+                                qm::Buttons buttons) {
+        if (opened.isEmpty()) {
+          opened = elapsed->text();
+          if (c.counts) {
+            QTest::qWaitFor([&] { return elapsed->text() != opened; }, 2500);
+          } else {
+            QTest::qWait(1500);
+          }
+          later = elapsed->text();
+        }
+        return buttons == qm::Buttons::YesNo ? qm::Answer::No : qm::Answer::Ok;
+      };
+      w.shell.Run(c.open);
+      QVERIFY2(!opened.isEmpty(), c.what);
+      QVERIFY2((later != opened) == c.counts,
+               qPrintable(QString("%1: %2 then %3").arg(c.what, opened, later)));
+    }
   }
 };
 

@@ -40,6 +40,14 @@ void SignIn(qm::test::UiWorld& w, const QString& name) {
   ClickButton(w, WindowId::EnterPlayer, "OK");
 }
 
+// Signs in each of `names` in turn, and goes back to the player window after each.
+void SignInEach(qm::test::UiWorld& w, const QStringList& names) {
+  for (const QString& name : names) {
+    SignIn(w, name);
+    w.Find<QAction>(WindowId::NewPuzzle, "MnuPlayer")->trigger();
+  }
+}
+
 // The options window's Generate Puzzle with the quick-start choice `data` (0 None, 1 System).
 void GenerateWith(qm::test::UiWorld& w, int data) {
   w.Find<QAbstractButton>(WindowId::NewPuzzle, QString("Data%1").arg(data))->click();
@@ -118,10 +126,7 @@ class WidgetFaultsTest : public QObject {
     QFETCH(QStringList, goneAfter);
     qm::test::UiWorld w;
     w.shell.Start();
-    for (const QString& p : players) {
-      SignIn(w, p);
-      w.Find<QAction>(WindowId::NewPuzzle, "MnuPlayer")->trigger();
-    }
+    SignInEach(w, players);
     QVERIFY(w.shell.Window(WindowId::EnterPlayer)->isVisible());
     w.answers = {qm::Answer::Yes};  // the delete question
 
@@ -246,6 +251,43 @@ class WidgetFaultsTest : public QObject {
     Settle();
     QCOMPARE(QString::fromStdString(w.game().CurPlayer), QString::fromStdString(Name15("Bob")));
     QVERIFY(!w.shell.Window(WindowId::EnterPlayer)->isVisible());
+  }
+
+  // One Return signs in with what the box shows, whether a list of suggestions is open or
+  // not: the typed start of a name is a new player, an entry the arrow keys went to is that
+  // player, and a whole name that is the only suggestion opens no list.
+  void oneReturnSignsInWithTheNameTheBoxShows_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");  // Down keys in the list before Return
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("player");
+    QTest::newRow("the start of a name") << "Car" << 0 << true << "Car";
+    QTest::newRow("the start, then an entry picked") << "Car" << 1 << true << "Carla";
+    QTest::newRow("a whole name, the only suggestion") << "Tess" << 0 << false << "Tess";
+    QTest::newRow("a whole name that starts another") << "Ann" << 0 << true << "Ann";
+  }
+  void oneReturnSignsInWithTheNameTheBoxShows() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(bool, listed);
+    QFETCH(QString, player);
+    qm::test::UiWorld w;
+    w.shell.Start();
+    SignInEach(w, {"Carla", "Carlotta", "Tess", "Ann", "Anna"});
+    QVERIFY(QTest::qWaitForWindowActive(w.shell.Window(WindowId::EnterPlayer)));
+    auto* box = w.Find<QComboBox>(WindowId::EnterPlayer, "Player");
+    box->lineEdit()->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QWidget* popup = box->completer()->popup();
+    QCOMPARE(popup->isVisible(), listed);
+    // While the list is up, the keyboard talks to it.
+    for (int i = 0; i < downs; ++i) QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup->isVisible() ? popup : box->lineEdit(), Qt::Key_Return);
+    Settle();
+    QCOMPARE(QString::fromStdString(w.game().CurPlayer), QString::fromStdString(Name15(player.toStdString())));
+    QVERIFY(!w.shell.Window(WindowId::EnterPlayer)->isVisible());
+    QVERIFY(w.shell.Window(WindowId::NewPuzzle)->isVisible());
   }
 
   // However text reaches a number box, the box holds digits only.

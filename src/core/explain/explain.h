@@ -60,6 +60,15 @@ struct Explanation {
   std::optional<Mark> fact;
   std::vector<int> clues;  // the clue numbers the sentence names
   int possibilities = 0;   // Fewest: how many values are left for the answer
+  // Bookkeeping: every cell the grid's own rules settle with the marks, `fact` first; the
+  // other steps: `fact` alone.
+  Marks settled;
+  // What the player's marks already show that the step relies on besides its clues, as the
+  // cells of the grid that say it.
+  Marks premises;
+  // Fewest: each value left is a valid answer (an arrangement fitting every clue and mark
+  // was found with each one).
+  bool anyIsValid = false;
 };
 
 Explanation Explain(const Puzzle& puzzle, const Board& board);

@@ -41,15 +41,17 @@ Profile Play(const Puzzle& puzzle, Grid grid, Marks start, int maxSteps) {
     ++profile.steps;
     if (!e.fact || e.step == Step::WrongMark || e.step == Step::Nothing) break;
     profile.deepest = std::max(profile.deepest, Depth(e));
-    if (grid == Grid::Logic) {
-      MarkOnGrid(profile.marks, *e.fact, puzzle.shape.positions);
-    } else {
-      // An answer cell holds one value, and a value stands in one cell.
-      const Cell& c = e.fact->cell;
-      std::erase_if(profile.marks, [&](const Mark& m) {
-        return m.cell.b == c.b && (m.cell.u == c.u || m.cell.w == c.w);
-      });
-      profile.marks.push_back(*e.fact);
+    for (const Mark& fact : e.settled) {
+      if (grid == Grid::Logic) {
+        MarkOnGrid(profile.marks, fact, puzzle.shape.positions);
+      } else {
+        // An answer cell holds one value, and a value stands in one cell.
+        const Cell& c = fact.cell;
+        std::erase_if(profile.marks, [&](const Mark& m) {
+          return m.cell.b == c.b && (m.cell.u == c.u || m.cell.w == c.w);
+        });
+        profile.marks.push_back(fact);
+      }
     }
   }
   profile.solved = AllPlaced(puzzle, profile.marks);

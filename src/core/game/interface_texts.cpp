@@ -243,6 +243,7 @@ const TextPairs kDesign = {
     {"LogicGrid.MnuCurDown", "Cursor down"},
     {"LogicGrid.MnuMarkYes", "Mark &Yes"},
     {"LogicGrid.MnuMarkNo", "Mark &No"},
+    {"LogicGrid.MnuCluesKeys", "&Go to the Clues or the Grid"},
     {"LogicGrid.MnuClrBlk", "&Clear Block"},
     {"LogicGrid.MnuHints", "Hin&t"},
     {"LogicGrid.MnuHint", "Hin&t"},

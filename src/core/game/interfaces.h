@@ -45,8 +45,10 @@ class Ui {
   // A modal message box; returns the button pressed.
   virtual Answer Message(const std::string& text, const std::string& title, Icon icon,
                          Buttons buttons) = 0;
-  // A modal input box; returns the text typed, or "" when it was cancelled.
-  virtual std::string Input(const std::string& prompt, const std::string& title) = 0;
+  // A modal input box opening with `text` in it, selected; returns the text typed, or "" when
+  // it was cancelled.
+  virtual std::string Input(const std::string& prompt, const std::string& title,
+                            const std::string& text) = 0;
   virtual void Beep() = 0;
   virtual void ShowWindow(WindowId window, bool visible) = 0;
   virtual void EnableWindow(WindowId window, bool enabled) = 0;

@@ -336,15 +336,36 @@ bool SamePuzzle(const SavedGame& recs, const records::PuzzleSetRec& set) {
 
 namespace {
 const std::string kCodeNote = "PUZZLE CODE ";
-}
+const std::string kGivenUpNote = "GIVEN UP";
 
-std::string CodeNote(const Game& g) {
-  return g.PuzzleCodeText.empty() ? std::string() : kCodeNote + g.PuzzleCodeText;
+std::vector<std::string> NoteLines(const std::string& note) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = note.find('\n', from)) != std::string::npos; from = end + 1) {
+    lines.push_back(note.substr(from, end - from));
+  }
+  lines.push_back(note.substr(from));
+  return lines;
+}
+}  // namespace
+
+std::string SaveNote(const Game& g) {
+  std::string note = g.PuzzleCodeText.empty() ? std::string() : kCodeNote + g.PuzzleCodeText;
+  // Without it a game given up would come back as one solved, its score still to be checked.
+  if (g.GivenUp) note += (note.empty() ? "" : "\n") + kGivenUpNote;
+  return note;
 }
 
 std::string NotedCode(const std::string& note) {
-  if (note.rfind(kCodeNote, 0) != 0) return {};
-  return note.substr(kCodeNote.size());
+  for (const std::string& line : NoteLines(note)) {
+    if (line.rfind(kCodeNote, 0) == 0) return line.substr(kCodeNote.size());
+  }
+  return {};
+}
+
+bool NotedGivenUp(const std::string& note) {
+  const auto lines = NoteLines(note);
+  return std::find(lines.begin(), lines.end(), kGivenUpNote) != lines.end();
 }
 
 }  // namespace qm::savedgames

@@ -18,11 +18,14 @@ SavedGame FullSave(const Game& g, int listIndex);
 // Only the typed data, the category names and the puzzle choice.
 SavedGame DataOnlySave(const Game& g, int listIndex);
 
-// The note a full save keeps after its first record: "PUZZLE CODE " and the code of a puzzle
-// dealt from one; empty for any other game.
-std::string CodeNote(const Game& g);
+// The note a full save keeps after its first record, what the records have no field for, a
+// line each: "PUZZLE CODE " and the code of a puzzle dealt from one, and "GIVEN UP" for a game
+// the player gave up. Empty for any other game.
+std::string SaveNote(const Game& g);
 // The code a note names; empty when it names none.
 std::string NotedCode(const std::string& note);
+// Whether the note says the game was given up.
+bool NotedGivenUp(const std::string& note);
 
 enum class RestoreMode {
   InProgress,  // where the game stood

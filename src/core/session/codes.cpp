@@ -27,16 +27,23 @@ void DealCode(Game& g, const generator::PuzzleCode& code) {
 
 }  // namespace
 
-void AskPuzzleCode(Game& g) { PlayPuzzleCode(g, g.ui.Input(text::CodePrompt, text::CodeTitle)); }
+void AskPuzzleCode(Game& g) {
+  // A code refused asks to be checked and typed again: the box comes back holding it.
+  std::string typed;
+  do {
+    typed = g.ui.Input(text::CodePrompt, text::CodeTitle, typed);
+  } while (!PlayPuzzleCode(g, typed));
+}
 
-void PlayPuzzleCode(Game& g, const std::string& typed) {
-  if (records::Trim(typed).empty()) return;
+bool PlayPuzzleCode(Game& g, const std::string& typed) {
+  if (records::Trim(typed).empty()) return true;
   const generator::CodeReading reading = generator::ReadCode(typed);
   if (!reading.code) {
     Say(g, reading.refusal, Icon::Exclamation, Buttons::Ok, text::CodeTitle);
-    return;
+    return false;
   }
   DealCode(g, *reading.code);
+  return true;
 }
 
 void PlayTodaysPuzzle(Game& g) { DealCode(g, generator::TodaysCode(g.calendar->Today())); }

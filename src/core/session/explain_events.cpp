@@ -140,14 +140,18 @@ void ExplainNextStep(Game& g, bool logicGrid) {
         Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
   }
-  if (g.HintsTaken == 0 &&
-      Say(g, text::MsgText[3], Icon::Question, Buttons::YesNo, text::MsgText[12]) != Answer::Yes) {
-    return;
-  }
-  play::AddHintPenalty(g);
   const explain::Board board{logicGrid ? explain::Grid::Logic : explain::Grid::Answers,
                              logicGrid ? LogicGridMarks(g) : AnswerGridMarks(g)};
   const explain::Explanation e = explain::Explain(*puzzle, board);
+  // What the grid's own rules settle is bookkeeping the player could do unaided: it costs no
+  // hint.
+  if (e.step != explain::Step::Bookkeeping) {
+    if (g.HintsTaken == 0 &&
+        Say(g, text::MsgText[3], Icon::Question, Buttons::YesNo, text::MsgText[12]) != Answer::Yes) {
+      return;
+    }
+    play::AddHintPenalty(g);
+  }
   ForgetExplainedCell(g);
   if (e.fact) {
     const explain::Cell& c = e.fact->cell;

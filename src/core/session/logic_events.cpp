@@ -80,7 +80,7 @@ void RestartLogicGrid(Game& g) {
 }
 
 int ParsedAnswer(Game& g, const std::string& prompt, const std::string& title) {
-  return logicgrid::LeadingCount(g.ui.Input(prompt, title)).value_or(-1);
+  return logicgrid::LeadingCount(g.ui.Input(prompt, title, "")).value_or(-1);
 }
 
 }  // namespace

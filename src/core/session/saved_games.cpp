@@ -86,7 +86,7 @@ bool GameOnScreen(const Game& g) {
 }
 
 // Step by step as a new game starts: the windows of the grid played on, the clock, the counts.
-void StartRestoredGame(Game& g, RestoreMode mode) {
+void StartRestoredGame(Game& g, RestoreMode mode, bool givenUp) {
   ShowWindow(g, WindowId::GenerateForm, false);
   if (mode == RestoreMode::InProgress) ShowWindow(g, WindowId::NewPuzzle, false);
   play::RefreshClock(g);
@@ -105,11 +105,11 @@ void StartRestoredGame(Game& g, RestoreMode mode) {
   }
   g.GameStartTime = g.clock.Now();
   g.HintsTaken = 0;
-  g.GivenUp = false;
+  g.GivenUp = givenUp;
   g.CorrectCount = 0;
   ShowWindow(g, WindowId::RestoreGame, false);
   // A game saved once it was solved or given up is finished: it is shown, not won again.
-  if (play::CheckAnswers(g) == play::CheckOutcome::Solved) {
+  if (play::CheckAnswers(g) == play::CheckOutcome::Solved || g.GivenUp) {
     play::StopClock(g);
     Say(g,
         "This game was already finished when it was saved. Choose \"Restore Puzzle to "
@@ -224,7 +224,8 @@ void Restore(Game& g, RestoreMode mode) {
   g.PuzzleCodeText = generator::CodeIfItDeals(g, savedgames::NotedCode(read.note));
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
   generator::SetGridMenus(g, AllowedGrid(g, g.UseLogicGrid));
-  StartRestoredGame(g, mode);
+  const bool givenUp = mode == RestoreMode::InProgress && savedgames::NotedGivenUp(read.note);
+  StartRestoredGame(g, mode, givenUp);
 }
 
 }  // namespace
@@ -248,7 +249,7 @@ void SaveGame(Game& g) {
   const bool full = GameOnScreen(g);
   const SavedGame recs = full ? savedgames::FullSave(g, ListIndexInPlay(g))
                               : savedgames::DataOnlySave(g, g.options.puzzleSet);
-  const std::string bytes = SavedGameBytes(recs, full ? savedgames::CodeNote(g) : std::string());
+  const std::string bytes = SavedGameBytes(recs, full ? savedgames::SaveNote(g) : std::string());
   for (;;) {
     // The new file is written whole beside the old one and takes its place only when complete.
     const records::FileStatus st =

@@ -26,7 +26,13 @@ Launch ReadCommandLine(const QStringList& arguments) {
     launch.exitCode = 2;
     launch.output = parser.errorText() + QStringLiteral("\nTry 'quillmere --help'.\n");
   } else if (parser.isSet(help)) {
+    // The parser names the program only once an application object exists, and the answer
+    // comes before one is made: the usage line names it here, as it was typed.
+    const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
     launch.output = parser.helpText();
+    launch.output.replace(0, launch.output.indexOf(QLatin1Char('\n')),
+                          QStringLiteral("Usage: %1 [options]")
+                              .arg(program.isEmpty() ? QStringLiteral("quillmere") : program));
   } else if (parser.isSet(version)) {
     launch.output = QStringLiteral("Quillmere %1 (build %2)\n")
                         .arg(QStringLiteral(QUILLMERE_VERSION), QStringLiteral(QUILLMERE_BUILD));

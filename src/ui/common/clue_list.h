@@ -1,40 +1,54 @@
 #pragma once
-// Every clue of the game in one word-wrapped, scrolling box; a click on a clue crosses it out
-// (struck through and greyed) or brings it back.
-#include <QPlainTextEdit>
+// Every clue of the game in a scrolling list, one item a clue, word-wrapped, a blank line
+// after each; a click on a clue (or Space or Return on the current one) crosses it out
+// (struck through and greyed) or brings it back. Up and Down step clue by clue, so a screen
+// reader reads the clues one at a time with their numbers.
+#include <QListView>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/game/game_state.h"
 
+class QStandardItemModel;
+
 namespace qm::ui {
 
-class ClueListView : public QPlainTextEdit {
+class ClueListView : public QListView {
   Q_OBJECT
  public:
   explicit ClueListView(QWidget* parent);
 
-  // The clues in display order, each followed by a blank line, with the crossed-out ones
-  // marked; nothing is redrawn when nothing changed.
+  // The clues in display order, with the crossed-out ones marked; nothing is redrawn when
+  // nothing changed.
   void Show(const std::vector<std::string>& clues, const std::array<bool, kClueSlots>& crossed);
   // The clue (display slot) whose text holds the point, in the viewport's coordinates; -1
   // for the blank lines between clues.
   int ClueAt(const QPoint& at) const;
+  // Where the clue's text stands in the viewport (its blank line left out).
+  QRect ClueRect(int slot) const;
   bool CrossedOut(int slot) const;
+  int Count() const;
+  QString ClueText(int slot) const;
 
  signals:
   void clueClicked(int slot);
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void Mark(int slot, bool crossed);
+  // The height of the blank line after each clue.
+  int Gap() const;
 
+  QStandardItemModel* model_;
   std::vector<std::string> clues_;
   std::array<bool, kClueSlots> crossed_{};
-  std::vector<int> firstBlock_;  // per clue: its first line in the document, and one past the last
   QPoint pressedAt_;
 };
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPalette>
@@ -93,7 +94,8 @@ class Suggestions : public QCompleter {
       const QString entry = m->index(row, completionColumn()).data(completionRole()).toString();
       if (!entry.startsWith(path, Qt::CaseSensitive)) continue;
       ++starting;
-      equal = equal || entry == path;
+      // Player names are listed as the file keeps them, padded with blanks.
+      equal = equal || entry.trimmed() == path.trimmed();
     }
     // No entry starts with a text that ends in a character no entry holds.
     if (equal && starting == 1) return {path + QChar(QChar::Null)};
@@ -154,6 +156,30 @@ class ClickThrough : public QObject {
   }
 };
 
+// Return in an open list of suggestions closes it and goes on to the box, as if the list had
+// not been there: one Return does what it does in the box, on the text the box shows (an
+// entry the arrow keys went to is already in the box).
+class ReturnThrough : public QObject {
+ public:
+  explicit ReturnThrough(QCompleter* completer) : QObject(completer), completer_(completer) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    completer_->popup()->hide();
+    if (QWidget* box = completer_->widget()) {
+      QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+      QCoreApplication::sendEvent(box, &again);
+    }
+    return true;
+  }
+
+ private:
+  QCompleter* completer_;
+};
+
 }  // namespace
 
 bool StorableCharacter(QChar c) { return c.unicode() <= 0xFF; }
@@ -183,6 +209,7 @@ void SuggestOnly(QComboBox* box) {
   QWidget* popup = completer->popup();
   popup->setAttribute(Qt::WA_NoMouseReplay);
   popup->installEventFilter(new ClickThrough(popup));
+  popup->installEventFilter(new ReturnThrough(completer));
 }
 
 void NameInnerParts(const QList<QWidget*>& widgets) {

@@ -37,7 +37,8 @@ bool StorableCharacter(QChar c);
 void StorableCharactersOnly(QLineEdit* box);
 
 // Makes an editable drop-down's list mere suggestions: what is typed stays as typed, and
-// the entries that start with it are offered in a popup until the player picks one.
+// the entries that start with it are offered in a popup until the player picks one. Return
+// with the popup open acts on the box at once.
 void SuggestOnly(QComboBox* box);
 
 // A screen reader meets the box inside a list that takes typing, and the bars of a scrolled

@@ -191,14 +191,23 @@ void CellGridWidget::paintEvent(QPaintEvent* event) {
       p.setFont(deep ? heavy : font());
       p.drawText(r, Qt::AlignCenter, MarkText(cells_[n].caption));
     }
-    if (n == lit_ && !paper_) {
-      p.setPen(QPen(QColor(0xE0, 0x80, 0x00), 3));
-      p.setBrush(Qt::NoBrush);
+    // The lit cell is often the cursor's too (the player has just clicked the mark an
+    // explanation says cannot stand): then the two frames sit one inside the other, the
+    // light outside, so that neither hides the other.
+    const bool lit = n == lit_ && !paper_;
+    const bool both = lit && n == cursor_;
+    p.setBrush(Qt::NoBrush);
+    const QColor light(0xE0, 0x80, 0x00), cursor(0x20, 0x20, 0xA0);
+    if (both) {
+      p.setPen(QPen(light, 2));
+      p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
+      p.setPen(QPen(cursor, 2));
+      p.drawRect(QRectF(r).adjusted(4, 4, -4, -4));
+    } else if (lit) {
+      p.setPen(QPen(light, 3));
       p.drawRect(r.adjusted(1, 1, -1, -1));
-    }
-    if (n == cursor_) {
-      p.setPen(QPen(QColor(0x20, 0x20, 0xA0), 3));
-      p.setBrush(Qt::NoBrush);
+    } else if (n == cursor_) {
+      p.setPen(QPen(cursor, 3));
       p.drawRect(r.adjusted(2, 2, -2, -2));
     }
   }

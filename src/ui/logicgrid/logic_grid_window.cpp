@@ -13,6 +13,7 @@
 #include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/print_events.h"
+#include "ui/common/clue_list.h"
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "ui/shell.h"
@@ -28,8 +29,13 @@ const char* const kAnswerNames[5] = {"A_Names", "A_Clothes", "a_ages", "A_Height
 constexpr int kMargin = 10;
 // Cells smaller than this hold their marks in letters too small to read.
 constexpr int kLeastCell = 13;
-// The room the clues window needs beside the grid window.
-constexpr int kCluesRoom = 180;
+// The room the panels need beside the board, and the least width they are given: narrower,
+// a line of the clues holds too few words to read a clue by (it is what an 800-pixel screen
+// leaves beside the board).
+constexpr int kPanelsRoom = 180;
+constexpr int kNarrowestPanel = 160;
+// The board's share of the screen; the panels take the rest, where the screen has it.
+constexpr int kBoardTwips = 9500;
 
 QFont Bold(QFont f, int pointSize) {
   f.setPointSize(pointSize);
@@ -136,6 +142,8 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
       shell->Run([cell](Game& g) { session::EraseBlock(g, cell); });
     });
   });
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
+                 QMainWindow::AllowTabbedDocks);
   BuildMenus();
   for (QWidget* part : board_->findChildren<QWidget*>()) {
     if (part != grid_) baseFonts_.emplace_back(part, part->font());
@@ -231,6 +239,10 @@ void LogicGridWindow::BuildMenus() {
   hints->addAction(Command("MnuExplain", [](Game& g) { session::ExplainNextStep(g, true); },
                            QKeySequence(Qt::CTRL | Qt::Key_E)));
   bar->addAction(Command("MnuPause", session::LogicPause));
+  QAction* switchKeys = captions_.Action(this, "MnuCluesKeys", Qt::Key_F6);
+  connect(switchKeys, &QAction::triggered, this, [this] { SwitchKeys(); });
+  keys->addSeparator();
+  keys->addAction(switchKeys);
   AddHelpMenu("MnuHelp", "MnuHowPLay", "MnuAbout", {Command("MnuIntro", session::LogicIntro)});
 }
 
@@ -378,11 +390,63 @@ void LogicGridWindow::Place() {
   }
 }
 
+QDockWidget* LogicGridWindow::AddPanel(QWidget* contents, const QString& name) {
+  auto* panel = new QDockWidget(this);
+  panel->setObjectName(name);
+  panel->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  panel->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  panel->setMinimumWidth(kNarrowestPanel);
+  panel->setWidget(contents);
+  if (panels_.empty()) {
+    addDockWidget(Qt::RightDockWidgetArea, panel);
+  } else {
+    splitDockWidget(panels_.back(), panel, Qt::Vertical);
+  }
+  panels_.push_back(panel);
+  // Put back in the window, a panel takes its room again.
+  connect(panel, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+    if (!floating) Refit();
+  });
+  return panel;
+}
+
+std::vector<QDockWidget*> LogicGridWindow::DockedPanels() const {
+  std::vector<QDockWidget*> docked;
+  for (QDockWidget* panel : panels_) {
+    if (!panel->isFloating() && !panel->isHidden()) docked.push_back(panel);
+  }
+  return docked;
+}
+
+void LogicGridWindow::Refit() {
+  if (isVisible()) FitToScreen();
+}
+
+void LogicGridWindow::SwitchKeys() {
+  QWidget* clues = nullptr;
+  for (QDockWidget* panel : panels_) {
+    if (auto* list = panel->findChild<ClueListView*>(); list && list->isVisible()) clues = list;
+  }
+  if (!clues) return;
+  if (clues->hasFocus()) {
+    // The board holds the keys where the grid takes none of its own.
+    QWidget* board = grid_->focusPolicy() != Qt::NoFocus ? static_cast<QWidget*>(grid_) : scroll_;
+    clues->window()->activateWindow();
+    activateWindow();
+    board->setFocus(Qt::ShortcutFocusReason);
+  } else {
+    clues->window()->activateWindow();
+    clues->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
 void LogicGridWindow::FitToScreen() {
   const QRect screenArea = screen()->availableGeometry();
   // Room for the frame and title bar the window manager adds.
   const QSize room = screenArea.size() - QSize(16, 48);
-  const QSize boardRoom(room.width() - kCluesRoom, room.height() - menuBar()->sizeHint().height());
+  const std::vector<QDockWidget*> docked = DockedPanels();
+  const int panelsRoom = docked.empty() ? 0 : kPanelsRoom;
+  const QSize boardRoom(room.width() - panelsRoom, room.height() - menuBar()->sizeHint().height());
   const int largest = grid_->naturalCellSize() * 3 / 2;
   // The parts around the cells change with the texts' size: a few rounds settle it.
   for (int round = 0; round < 4; ++round) {
@@ -400,9 +464,20 @@ void LogicGridWindow::FitToScreen() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (want.width() > room.width()) want.rheight() += bar;
   if (want.height() > room.height()) want.rwidth() += bar;
+  // The panels beside the board take the screen's share left to them, within the room.
+  int panelWidth = 0;
+  if (!docked.empty()) {
+    const int share = static_cast<int>((shell_.ScreenWidthTwips() - kBoardTwips) *
+                                       screen()->logicalDotsPerInchX() / 1440.0);
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int left = room.width() - want.width() - separator;
+    panelWidth = std::max(kNarrowestPanel, std::min(share, left));
+    want.rwidth() += panelWidth + separator;
+  }
   // Every menu in sight: a bar narrower than its menus hides the last behind "»".
   want.setWidth(std::max(want.width(), menuBar()->sizeHint().width()));
   resize(want.boundedTo(room));
+  if (!docked.empty()) resizeDocks({docked.front()}, {panelWidth}, Qt::Horizontal);
   fitted_ = board_->size();
   if (!placedOnScreen_) {
     placer_.Place([screenArea] { return screenArea.topLeft(); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -25,6 +26,11 @@ class LogicGridWindow : public GameWindow {
   CellGridWidget* grid() const { return grid_; }
   // The whole board goes on paper, also where the window shows only part of it.
   QWidget* PrintedContents() override { return board_; }
+  // A panel of the window beside the board (the clues, say), under the panels added before
+  // it; the player may float it and put it elsewhere. The window makes room for it.
+  QDockWidget* AddPanel(QWidget* contents, const QString& name);
+  // The window takes the size of the board and its panels again (a panel was shown).
+  void Refit();
 
  protected:
   void Refresh(const Game& g) override;
@@ -35,11 +41,16 @@ class LogicGridWindow : public GameWindow {
   void BuildMenus();
   void BuildCorner(QWidget* board);
   void ShowOnPaper(bool paper);
+  // The keys go to the panel that holds the clues, or back to the board.
+  void SwitchKeys();
   // Puts every part of the board in its place around the grid, sized for the texts shown.
   void Place();
-  // The window as large as the board, within the screen; the cells shrink (down to a size
-  // still read easily) or grow so that the whole board shows without scrolling.
+  // The window as large as the board and its panels, within the screen; the cells shrink
+  // (down to a size still read easily) or grow so that the whole board shows without
+  // scrolling, and the panels beside it take the width left, up to their share.
   void FitToScreen();
+  // The panels standing in the window (not floating), shown or about to be.
+  std::vector<QDockWidget*> DockedPanels() const;
   // Cells of `cell` pixels, the board's texts in proportion (within readable bounds).
   void Scale(int cell);
 
@@ -69,6 +80,7 @@ class LogicGridWindow : public GameWindow {
   QSize fitted_;  // the board size the window was last fitted to
   FramePlacer placer_{this};
   bool placedOnScreen_ = false;
+  std::vector<QDockWidget*> panels_;
 };
 
 }  // namespace qm::ui

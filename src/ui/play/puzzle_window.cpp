@@ -32,10 +32,17 @@ const char* const kRowNames[5] = {"NAME_LBL", "CLOTHES_LBL", "AGE_LBL", "HEIGHT_
 constexpr int kCellWidth = 118;
 constexpr int kCellHeight = 34;
 
-QLabel* WhiteLabel(QWidget* parent, bool bold) {
-  auto* label = bold ? BoldLabel(parent, 10) : new QLabel(parent);
-  label->setStyleSheet(QStringLiteral("color: white;"));
+// White text on the window's grey: a colour in the label's palette rather than a style sheet of
+// its own, which would give each of these labels a style to resolve as the window is built.
+QLabel* White(QLabel* label) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
   return label;
+}
+
+QLabel* WhiteLabel(QWidget* parent, bool bold) {
+  return White(bold ? BoldLabel(parent, 10) : new QLabel(parent));
 }
 
 // How a cell or box stands out: under the keyboard cursor, picked up, or able to take the
@@ -216,7 +223,7 @@ PuzzleWindow::PuzzleWindow(Shell& shell) : GameWindow(shell, WindowId::Puzzle, "
   bottom->addWidget(level_);
   bottom->addSpacing(12);
   QLabel* code = PuzzleCodeLabel(central);
-  code->setStyleSheet(QStringLiteral("color: white;"));
+  White(code);
   code->setFont(level_->font());
   bottom->addWidget(code);
   bottom->addSpacing(12);
