@@ -18,6 +18,7 @@
 #include "ui/common/text.h"
 #include "ui/common/widgets.h"
 #include "core/game/code_texts.h"
+#include "core/session/editor_play.h"
 #include "core/session/help_events.h"
 #include "core/session/lessons.h"
 #include "core/session/options.h"
@@ -33,7 +34,12 @@ GameWindow::GameWindow(Shell& shell, WindowId id, const std::string& captionKey)
 void GameWindow::Render(const Game& g) {
   if (rendering_) return;
   rendering_ = true;
-  setWindowTitle(Q(Caption(g, captionKey_)));
+  setWindowTitle(Q(session::WindowTitle(g, id_, Caption(g, captionKey_))));
+  if (backToEditor_) backToEditor_->setVisible(session::InPlayTest(g));
+  // Both play windows have the entry; a puzzle that can never be explained greys it out.
+  if (auto* explain = findChild<QAction*>(QStringLiteral("MnuExplain"))) {
+    explain->setEnabled(g.explainAvailable);
+  }
   captions_.Apply(g);
   const auto children = findChildren<QWidget*>();
   std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -97,6 +103,9 @@ QAction* GameWindow::AddPlayFileMenu(const PlayCommands& commands,
   QMenu* file = captions_.Menu(menuBar(), "MnuFile");
   QAction* switched = Command("MnuLogic", commands.switchedReplay);
   QAction* save = captions_.Action(this, "MnuSave");
+  backToEditor_ = Command("MnuBackToEditor", session::BackToEditor);
+  backToEditor_->setVisible(false);
+  file->addAction(backToEditor_);
   file->addAction(Command("MnuNew", commands.newGame, Qt::Key_F2));
   file->addAction(Command("MnuReplay", commands.replay));
   file->addAction(switched);

@@ -94,6 +94,7 @@ class GameWindow : public QMainWindow {
   std::string captionKey_;
   QLabel* codeLabel_ = nullptr;
   QAction* copyCode_ = nullptr;
+  QAction* backToEditor_ = nullptr;  // shown in a test game the editor started
   bool rendering_ = false;
   bool closeByEscape_ = false;
   QScrollArea* scroll_ = nullptr;

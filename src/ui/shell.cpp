@@ -230,6 +230,9 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
   if (buttons == Buttons::OkCancel) qbuttons = QMessageBox::Ok | QMessageBox::Cancel;
   if (buttons == Buttons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == Buttons::YesNoCancel) {
+    qbuttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
   QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, BoxParent());
   box.setObjectName(QStringLiteral("MessageBox"));
   // A message can quote a player's value, which is never markup.
@@ -238,7 +241,11 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    // A box closed without a button: Escape or its close box, which never throw work away.
+    default:
+      return buttons == Buttons::YesNo         ? Answer::No
+             : buttons == Buttons::YesNoCancel ? Answer::Cancel
+                                               : Answer::Ok;
   }
 }
 

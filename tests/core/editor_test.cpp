@@ -8,11 +8,17 @@
 #include "core/library/clue_texts.h"
 #include "core/library/editor.h"
 #include "core/library/snippets.h"
+#include "core/play/answer_check.h"
 #include "core/records/fields.h"
 #include "core/session/editor.h"
 #include "core/session/editor_play.h"
+#include "core/session/end_of_game.h"
+#include "core/session/logic_events.h"
 #include "core/session/options.h"
+#include "core/session/play_events.h"
+#include "core/session/players.h"
 #include "core/session/startup.h"
+#include "core/session/validation.h"
 #include "test_world.h"
 
 namespace qm {
@@ -107,7 +113,7 @@ TEST(Editor, ChangesAreOfferedForSavingBeforeAnotherPuzzleOpens) {
     session::EditorSetText(w.game, session::EditorText::Author, "Someone Else");
     w.ui.answers = {answer};
     session::EditorNameChosen(w.game, 1);
-    ASSERT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestion});
+    ASSERT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestionFor("Garden Party")});
     EXPECT_EQ(w.ui.messages[0].title, "Delete Player");
     EXPECT_EQ(w.e().name, "Three Pets");
     EXPECT_FALSE(w.e().ordered);
@@ -169,7 +175,7 @@ TEST(Editor, LeavingAsksToSaveAndThePuzzleSavedIsChosen) {
   w.Fill();
   w.ui.answers = {Answer::Yes};
   session::EditorExit(w.game);
-  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestion});
+  EXPECT_EQ(w.ui.Texts(), std::vector<std::string>{text::SavePuzzleQuestionFor("Quiz")});
   EXPECT_FALSE(IsVisible(w.game, WindowId::CreatePuzzle));
   EXPECT_TRUE(IsVisible(w.game, WindowId::NewPuzzle));
   EXPECT_EQ(w.game.options.puzzleSet, 3);
@@ -405,7 +411,7 @@ TEST(EditorDocument, EveryFieldChangedIsOfferedOnceByEveryWayOfLeaving) {
         ASSERT_NE(edited, before) << what;
         w.ui.answers = {answer};
         way.leave(w);
-        std::vector<std::string> asked{text::SavePuzzleQuestion};
+        std::vector<std::string> asked{text::SavePuzzleQuestionFor("Garden Party")};
         if (answer == Answer::Yes) {
           for (const std::string& warning : library::SaveWarnings(edited)) asked.push_back(warning);
         }
@@ -419,6 +425,52 @@ TEST(EditorDocument, EveryFieldChangedIsOfferedOnceByEveryWayOfLeaving) {
         EXPECT_FALSE(w.e().changed.Any()) << what;
       }
     }
+  }
+}
+
+// Escape or the close box at a question that offers to save: the author stays where they
+// were, with every change kept and nothing written.
+TEST(EditorDocument, CancelAtAnyQuestionThatOffersToSaveKeepsTheWorkAndStays) {
+  struct Way {
+    const char* what;
+    bool rows;  // snippet rows left unsaved in the logic window
+    void (*leave)(Editing&);
+  };
+  const Way ways[] = {
+      {"Exit (or closing the window)", false, [](Editing& w) { session::EditorExit(w.game); }},
+      {"New (or F2)", false, [](Editing& w) { session::EditorNew(w.game); }},
+      {"another puzzle from the list", false, [](Editing& w) { session::EditorNameChosen(w.game, 1); }},
+      {"another puzzle typed", false, [](Editing& w) { w.Type("three pets"); }},
+      {"Play Puzzle", false, [](Editing& w) { session::EditorPlay(w.game); }},
+      {"a new name typed: create or rename", false, [](Editing& w) { w.Type("Party Two"); }},
+      {"the logic window closed", true, [](Editing& w) { session::LogicExit(w.game); }},
+      {"another clue in the logic window", true, [](Editing& w) { session::LogicChooseNumber(w.game, 2); }},
+      {"another clue in the clue window", true, [](Editing& w) { session::CluesChooseNumber(w.game, 2); }},
+      {"Validate", true, [](Editing& w) { session::Validate(w.game); }},
+      {"Exit with rows unsaved", true, [](Editing& w) { session::EditorExit(w.game); }},
+  };
+  for (const Way& way : ways) {
+    Editing w;
+    session::EditorSetText(w.game, session::EditorText::Author, "Someone Else");
+    if (way.rows) {
+      session::EditorEnterClues(w.game);
+      session::CluesEnterLogic(w.game);
+      session::LogicSetField(w.game, 0, SnippetField::ObjectA, "CORA");
+    }
+    const auto files = test::Snapshot(w.folder.path());
+    const PuzzleDocument edited = w.e().document();
+    const auto rows = w.e().snippets;
+    const auto shown = w.game.visible;
+    w.ui.answers = {Answer::Cancel};
+    way.leave(w);
+    ASSERT_EQ(w.ui.messages.size(), 1u) << way.what;
+    EXPECT_EQ(w.ui.messages[0].buttons, Buttons::YesNoCancel) << way.what;
+    EXPECT_EQ(test::Snapshot(w.folder.path()), files) << way.what;
+    EXPECT_EQ(w.e().document(), edited) << way.what;
+    EXPECT_EQ(w.e().snippets, rows) << way.what;
+    EXPECT_EQ(w.e().logicSaved, !way.rows) << way.what;
+    EXPECT_EQ(w.e().name, "Garden Party") << way.what;
+    EXPECT_EQ(w.game.visible, shown) << way.what;
   }
 }
 
@@ -544,7 +596,8 @@ TEST(EditorDocument, ASaveWithAnotherPuzzleTypedAsksAboutTheOpenOneFirst) {
       w.ui.answers = {answer};
       r.save(w);
       ASSERT_FALSE(w.ui.messages.empty()) << r.what;
-      EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestion) << r.what;
+      // The question names the puzzle open, not the one typed in the name box.
+      EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestionFor("Three Pets")) << r.what;
       EXPECT_EQ(Stored(w, 3), answer == Answer::Yes ? edited : pets) << r.what;
       EXPECT_EQ(w.e().docName, "Garden Party") << r.what;
       EXPECT_EQ(Stored(w, 1).author, "Mira Tolland") << r.what;
@@ -574,7 +627,7 @@ TEST(EditorPlay, ThePuzzleIsPlayedOnTheAnswerGridAndLeavingComesBackToTheEditor)
   w.ui.answers = {Answer::Yes};
   session::EditorPlay(w.game);
   ASSERT_EQ(w.ui.messages.size(), 2u);
-  EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestion);
+  EXPECT_EQ(w.ui.messages[0].text, text::SavePuzzleQuestionFor("Garden Party"));
   EXPECT_TRUE(w.ui.messages[1].text.starts_with(w.game.IntroText)) << "the game starts as any does";
   EXPECT_EQ(Stored(w).author, "Ida");
   EXPECT_TRUE(IsVisible(w.game, WindowId::Puzzle));
@@ -605,8 +658,74 @@ TEST(EditorPlay, ThePuzzleIsPlayedOnTheAnswerGridAndLeavingComesBackToTheEditor)
   fresh.Type("Unsaved");
   fresh.Fill();
   session::EditorPlay(fresh.game);
-  EXPECT_EQ(fresh.ui.Texts(), (std::vector<std::string>{text::SavePuzzleQuestion, text::PlayNeedsSave}));
+  EXPECT_EQ(fresh.ui.Texts(), (std::vector<std::string>{text::SavePuzzleQuestionFor("Unsaved"), text::PlayNeedsSave}));
   EXPECT_TRUE(IsVisible(fresh.game, WindowId::CreatePuzzle));
+}
+
+// A play-test, left whichever way, gives the game back to ordinary play: the editor is shown
+// again, nothing of the test reached the hall of fame or the player's record, and afterwards
+// an ordinary game counts and its Exit ends the program.
+TEST(EditorPlay, EveryWayOfLeavingATestReturnsTheGameToNormalPlay) {
+  struct Way {
+    const char* what;
+    void (*leave)(Game&);
+  };
+  const Way ways[] = {
+      {"File, Exit (or a close box)", session::ExitGame},
+      {"New Game (or F2)", session::NewGameFromPuzzle},
+      {"Back to the Editor", session::BackToEditor},
+      {"solving it", [](Game& g) {
+         g.play.answers = g.Solution;
+         session::React(g, play::CheckAnswers(g));
+       }},
+      {"New Game on the logic grid", [](Game& g) {
+         session::ReplayWithLogicGrid(g);
+         session::LogicNewGame(g);
+       }},
+      {"Exit on the logic grid", [](Game& g) {
+         session::ReplayWithLogicGrid(g);
+         session::ExitGame(g);
+       }},
+  };
+  const auto results = [](test::World& w) {
+    return std::vector<std::string>{test::ReadBytes(w.folder.path() / "HOF.TXT"),
+                                    test::ReadBytes(w.folder.path() / "PLAYER.TXT")};
+  };
+  for (const Way& way : ways) {
+    test::World w;
+    for (const char* f : {"Puzzles.dat", "Clues.dat", "Logic.dat"}) test::CopyFixture(f, w.folder.path());
+    session::StartUp(w.game);
+    w.game.enterPlayer.box = "Ida";
+    session::EnterPlayerOk(w.game);
+    session::ChoosePuzzleSet(w.game, 1);
+    session::OpenEditor(w.game);
+    const auto before = results(w);
+    session::EditorPlay(w.game);
+    ASSERT_TRUE(IsVisible(w.game, WindowId::Puzzle)) << way.what;
+    ASSERT_TRUE(session::InPlayTest(w.game)) << way.what;
+    EXPECT_NE(session::WindowTitle(w.game, WindowId::Puzzle, "Puzzle"), "Puzzle") << way.what;
+    w.ui.answers = {Answer::Yes};  // to the question after a solved game
+    way.leave(w.game);
+    EXPECT_FALSE(session::InPlayTest(w.game)) << way.what;
+    EXPECT_EQ(session::WindowTitle(w.game, WindowId::Puzzle, "Puzzle"), "Puzzle") << way.what;
+    for (WindowId gone : {WindowId::Puzzle, WindowId::LogicGrid, WindowId::CluesWin, WindowId::NewPuzzle}) {
+      EXPECT_FALSE(IsVisible(w.game, gone)) << way.what;
+    }
+    EXPECT_TRUE(IsVisible(w.game, WindowId::CreatePuzzle)) << way.what;
+    EXPECT_FALSE(w.game.timerEnabled) << way.what;
+    EXPECT_EQ(results(w), before) << way.what << ": a test keeps no results";
+    EXPECT_FALSE(w.ui.quit) << way.what;
+
+    // An ordinary game after it counts, and its Exit ends the program.
+    session::EditorExit(w.game);
+    session::ChoosePuzzleSet(w.game, 0);
+    session::OptionsDataClick(w.game, 1);
+    session::OptionsGenerate(w.game);
+    ASSERT_TRUE(IsVisible(w.game, WindowId::Puzzle)) << way.what;
+    EXPECT_NE(results(w), before) << way.what;
+    session::ExitGame(w.game);
+    EXPECT_TRUE(w.ui.quit) << way.what;
+  }
 }
 
 }  // namespace

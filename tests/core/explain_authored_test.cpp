@@ -154,30 +154,39 @@ TEST(AuthoredExplanations, AShuffledPuzzleWithoutPositionsIsExplainedInItsOwnDea
   }
 }
 
-// Where the meanings cannot be had, the player is told why, and no hint is counted.
+// Where the meanings cannot be had, the player is told why, and no hint is counted; where
+// the puzzle can never have them, the entry is not offered at all.
 TEST(AuthoredExplanations, WithoutUsableClueLogicThePlayerIsToldWhy) {
   struct Case {
     int entry;
     std::vector<records::LogicRec> logic;  // written before the game starts
     std::string said;
+    bool offered;
   };
   const Case cases[] = {
-      {2, {}, text::ExplainNeedsLogic},  // Three Pets has none
+      {2, {}, text::NoExplanations, false},  // Three Pets has none
       // Garden Party's answers put DAN fourth, not first.
-      {1, {Snippets(1, 2, {{"DAN", "is", "same as", "Position 1"}})}, text::ExplainLogicDoesNotFit},
+      {1, {Snippets(1, 2, {{"DAN", "is", "same as", "Position 1"}})}, text::ExplainLogicDoesNotFit, true},
       // Logic under a clue piece the puzzle leaves empty speaks of no clue the game shows.
-      {2, {Snippets(3, 9, {{"TOM", "is", "same as", "OAK LANE"}})}, text::ExplainNeedsLogic},
+      {2, {Snippets(3, 9, {{"TOM", "is", "same as", "OAK LANE"}})}, text::NoExplanations, false},
   };
   for (const Case& c : cases) {
     Library w;
     for (const auto& rec : c.logic) ASSERT_TRUE(WriteLogic(w.game, rec.PuzzleNo, rec.ClueNo, rec));
     w.Play(c.entry);
+    EXPECT_EQ(w.game.explainAvailable, c.offered) << c.said;
     session::ExplainNextStep(w.game, true);
     ASSERT_EQ(w.ui.messages.size(), 1u) << c.said;
     EXPECT_EQ(w.ui.messages[0].text, c.said);
     EXPECT_EQ(w.game.HintsTaken, 0);
     EXPECT_EQ(w.game.logic.explained, -1);
   }
+  // The next game, of a puzzle that has them, offers them again.
+  Library w;
+  w.Play(2);
+  ASSERT_FALSE(w.game.explainAvailable);
+  w.Play(1);
+  EXPECT_TRUE(w.game.explainAvailable);
 }
 
 }  // namespace

@@ -459,7 +459,7 @@ TEST(ExplainNextStep, TheLogicGridWindowLightsTheCellAndSolvesByFollowingIt) {
 }
 
 // On the answer grid the answer cell is lit; a puzzle without known clue meanings (an
-// authored one) says what explanations need.
+// authored one without clue logic) says plainly that it has no explanations.
 TEST(ExplainNextStep, TheAnswerGridLightsTheAnswerCell) {
   test::World w;
   test::StartStandardGame(w, 1);
@@ -476,7 +476,7 @@ TEST(ExplainNextStep, TheAnswerGridLightsTheAnswerCell) {
   w.ui.messages.clear();
   session::ExplainNextStep(g, false);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].text, "Explanations need the puzzle's clue logic.");
+  EXPECT_EQ(w.ui.messages[0].text, "This puzzle has no step-by-step explanations.");
   EXPECT_EQ(g.HintsTaken, 1);
 }
 

@@ -62,8 +62,10 @@ TEST(ExportImport, APuzzleTravelsWithItsCluesAndIntroductionButNotItsSnippets) {
   from.ui.messages.clear();
   session::ExportPuzzle(from.game);
   ASSERT_EQ(from.ui.messages.size(), 1u);
-  EXPECT_EQ(from.Last(), text::PuzzleExported("Garden Party", "Garden Party"));
-  EXPECT_TRUE(from.Last().starts_with("The Garden Party puzzle has been exported as Garden Party.puz   If"));
+  // The message says where the file is: the data folder is not one a player browses.
+  EXPECT_EQ(from.Last(), text::PuzzleExported("Garden Party", "Garden Party", from.folder.path().string()));
+  EXPECT_TRUE(from.Last().starts_with("The Garden Party puzzle has been exported as Garden Party.puz in the folder " +
+                                      from.folder.path().string() + "   If"));
   EXPECT_FALSE(IsVisible(from.game, WindowId::ExportPuzzle));
   const fs::path exported = from.folder.path() / "Garden Party.puz";
   const std::string bytes = test::ReadBytes(exported);
@@ -238,14 +240,15 @@ TEST(Export, TypedNamesStayInTheirFolderAndTheDisketteIsAskedFor) {
   EXPECT_EQ(w.ui.messages[0].buttons, Buttons::OkCancel);
   EXPECT_FALSE(IsVisible(w.game, WindowId::ExportPuzzle));
 
-  // With one, the file name is cut to eight characters; the message names the typed one.
+  // With one, the file name is cut to eight characters, and the message names that file on
+  // the diskette.
   fs::create_directories(w.game.folders.driveA);
   w.ui.messages.clear();
   session::EditorExport(w.game);
   session::ExportChooseDiskette(w.game, true);
   session::ExportPuzzle(w.game);
   EXPECT_TRUE(fs::exists(w.game.folders.driveA / "Garden P.puz"));
-  EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Garden Party"));
+  EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Garden P", w.game.folders.driveA.string()));
 
   // An accented name (Latin-1, as typed) is spelled in UTF-8 on the disk, as the install
   // window and every other program read it.
@@ -253,7 +256,7 @@ TEST(Export, TypedNamesStayInTheirFolderAndTheDisketteIsAskedFor) {
   session::ExportChooseDiskette(w.game, false);
   session::ExportSetName(w.game, "Caf\xE9 Se\xF1or");
   session::ExportPuzzle(w.game);
-  EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Caf\xE9 Se\xF1or"));
+  EXPECT_EQ(w.Last(), text::PuzzleExported("Garden Party", "Caf\xE9 Se\xF1or", w.folder.path().string()));
   EXPECT_FALSE(fs::exists(w.folder.path() / "Caf\xE9 Se\xF1or.puz"));
   session::ImportFolder(w.game, w.folder.path().string());
   EXPECT_EQ(w.game.importWin.files, (std::vector<std::string>{"Caf\xC3\xA9 Se\xC3\xB1or.puz"}));

@@ -52,7 +52,9 @@ TEST(SetPlay, AnOrderedSetIsPlayedWithItsOwnCategoriesCluesAndAnswers) {
   session::OptionsGenerate(w.game);
   const Game& g = w.game;
   ASSERT_TRUE(IsVisible(g, WindowId::Puzzle));
-  EXPECT_EQ(g.CurLevel, 2);  // the set's level is only shown
+  // The play windows show the set's own level, as the options window does, not the
+  // player's level for standard puzzles.
+  EXPECT_EQ(LevelCaption(g.CurLevel), "Level " + g.options.levelRO);
   EXPECT_EQ(g.NumPositions, 4);
   EXPECT_EQ(g.NumCategories, 3);
   EXPECT_EQ(g.play.rowCaptions[1], "Hat");
@@ -204,23 +206,48 @@ TEST(SetPlay, AccentedLettersTakeTheirCapitalsOnTheLogicGrid) {
   EXPECT_EQ(w.game.play.rowCaptions[0], "Nam\xE9");  // the answer grid keeps the author's case
 }
 
-TEST(SetPlay, ASetTheGameCannotShowIsRefusedWithItsReason) {
-  Library w;
-  records::PuzzleSetRec bad;
-  bad.PuzzleName = "Too Wide";
-  bad.NumPos = 7;
-  bad.NumCatg = 2;
-  records::RecordFile(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot, records::kMaxPuzzles).Write(2, bad.Encode());
-  session::ListPuzzleLibrary(w.game);
-  ASSERT_EQ(w.game.SetNames[1], "Too Wide");
-  w.ui.messages.clear();
-  session::ChoosePuzzleSet(w.game, 2);
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].text,
-            "The puzzle Too Wide cannot be played: it has 7 positions, and a puzzle has 3 to 5.");
-  EXPECT_EQ(w.game.options.puzzleSet, 0);
-  EXPECT_FALSE(w.game.PlayingSet);
-  EXPECT_EQ(w.game.NumPositions, 5);
+// A set the game cannot show, or one saved unfinished from the editor, is refused when it is
+// chosen, with what it lacks; the standard puzzle stays chosen, and no game of it is counted.
+TEST(SetPlay, ASetThatCannotBePlayedIsRefusedWithItsReason) {
+  struct Case {
+    const char* name;
+    int positions;
+    int categories;
+    const char* answers;  // row by row, position by position; '.' for a blank
+    const char* firstCategory;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Too Wide", 7, 2, "", "Colour", "it has 7 positions, and a puzzle has 3 to 5"},
+      {"Unfinished", 3, 1, "...", "Colour", "it has no answers yet"},
+      {"Gap", 3, 1, "R.B", "Colour", "the answer in column 2 of Colour is missing"},
+      {"Unnamed", 3, 1, "RGB", "", "category 1 has no name"},
+  };
+  for (const Case& c : cases) {
+    Library w;
+    records::PuzzleSetRec bad;
+    bad.PuzzleName = c.name;
+    bad.NumPos = c.positions;
+    bad.NumCatg = c.categories;
+    bad.OrderFlag = "Y";
+    bad.Categories[0] = c.firstCategory;
+    for (int i = 0; c.answers[i]; ++i) {
+      if (c.answers[i] != '.') bad.Answers[i % 3][i / 3] = std::string(1, c.answers[i]);
+    }
+    records::RecordFile(w.folder.path() / "Puzzles.dat", records::PuzzleSetRec::kSlot, records::kMaxPuzzles).Write(2, bad.Encode());
+    session::ListPuzzleLibrary(w.game);
+    ASSERT_EQ(w.game.SetNames[1], c.name);
+    const std::string fame = test::ReadBytes(w.folder.path() / "HOF.TXT");
+    w.ui.messages.clear();
+    session::ChoosePuzzleSet(w.game, 2);
+    ASSERT_EQ(w.ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(w.ui.messages[0].text,
+              std::string("The puzzle ") + c.name + " cannot be played: " + c.reason + ".");
+    EXPECT_EQ(w.game.options.puzzleSet, 0) << c.name;
+    EXPECT_FALSE(w.game.PlayingSet) << c.name;
+    EXPECT_EQ(w.game.NumPositions, 5) << c.name;
+    EXPECT_EQ(test::ReadBytes(w.folder.path() / "HOF.TXT"), fame) << c.name;
+  }
 }
 
 }  // namespace

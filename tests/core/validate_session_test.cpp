@@ -99,6 +99,13 @@ TEST(Validate, SnippetsNamingAnswersNoLongerThereAreReportedAndLeftOut) {
   EXPECT_EQ(w.ui.messages[0].icon, Icon::Exclamation);
   w.Play();
   EXPECT_EQ(w.ui.Texts().back(), text::NoUniqueSolution);
+  // The window keeps them among its remarks once the message is closed.
+  const auto& remarks = w.v().remarks;
+  const auto leftOut = std::find(remarks.begin(), remarks.end(), text::SnippetsLeftOut);
+  ASSERT_NE(leftOut, remarks.end());
+  EXPECT_EQ(std::vector<std::string>(leftOut + 1, remarks.end()),
+            (std::vector<std::string>{text::SnippetUnknownObject(1, 1, "BEN"),
+                                      text::SnippetUnknownObject(1, 2, "BEN")}));
 }
 
 TEST(Validate, UnsavedSnippetRowsAreOfferedForSavingFirst) {

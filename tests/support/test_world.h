@@ -28,10 +28,10 @@ struct Shown {
 };
 
 // The answer to a message box: OK boxes are acknowledged, the others take the next
-// scripted answer (No or Cancel when the script has run out).
+// scripted answer (No, or Cancel for an OK/Cancel box, when the script has run out).
 inline Answer NextAnswer(std::deque<Answer>& script, Buttons buttons) {
   if (buttons == Buttons::Ok) return Answer::Ok;
-  if (script.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  if (script.empty()) return buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
   const Answer a = script.front();
   script.pop_front();
   return a;

@@ -255,7 +255,7 @@ class LibraryWindowsTest : public QObject {
     w.answers = {qm::Answer::Yes};
     choose("Level", 3);  // a change: leaving asks
     QTest::mousePress(w.Find<QPushButton>(WindowId::CreatePuzzle, "Exit"), Qt::LeftButton);
-    QCOMPARE(w.messages.front().text, std::string("Do you want to save this puzzle?"));
+    QCOMPARE(w.messages.front().text, std::string("Do you want to save this puzzle? - Quiz"));
     QVERIFY(!editor->isVisible());
     QVERIFY(w.shell.Window(WindowId::NewPuzzle)->isVisible());
     QCOMPARE(w.PuzzleSet()->currentText(), QString("Quiz"));
@@ -334,6 +334,7 @@ class LibraryWindowsTest : public QObject {
       QVERIFY(w.name()->hasFocus());
     }
     w.messages.clear();
+    const std::string was = w.game().editor.docName;
     w.TypeName(typed);
     if (how == "Tab") QTest::keyClick(w.KeyTarget(), Qt::Key_Tab);
     if (how == "Backtab") QTest::keyClick(w.KeyTarget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -344,7 +345,8 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(w.name()->currentText().toLower(), opens);
     QCOMPARE(w.Find<QLineEdit>(WindowId::CreatePuzzle, "Author")->text().toLower(), "author of " + opens);
     std::vector<std::string> asked;
-    if (changed) asked.push_back("Do you want to save this puzzle?");
+    // The question names the puzzle open, not the name typed.
+    if (changed) asked.push_back("Do you want to save this puzzle? - " + was);
     std::vector<std::string> texts;
     for (const auto& m : w.messages) texts.push_back(m.text);
     QCOMPARE(texts, asked);
@@ -382,7 +384,7 @@ class LibraryWindowsTest : public QObject {
       }
       InEditor::Settle();
       QCOMPARE(w.messages.size(), std::size_t(1));
-      QCOMPARE(w.messages[0].text, std::string("Do you want to save this puzzle?"));
+      QCOMPARE(w.messages[0].text, "Do you want to save this puzzle? - " + w.game().SetNames[1]);
       qm::CluePieces pieces;
       QVERIFY(qm::ReadCluePieces(w.game(), 2, pieces));
       QCOMPARE(qm::records::Trim(pieces[2]), std::string("B0 is first."));
@@ -390,19 +392,51 @@ class LibraryWindowsTest : public QObject {
     }
   }
 
-  // Play from the editor, and back with the window's own close.
+  // Play from the editor: the game's window says it is a test and offers the way back, and
+  // every way out of it (its close box, New Game, the way back) brings the editor back.
+  void aPuzzleIsPlayedFromTheEditorAndLeftBackToIt_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"close", "MnuNew", "MnuBackToEditor"}) QTest::newRow(how) << how;
+  }
   void aPuzzleIsPlayedFromTheEditorAndLeftBackToIt() {
+    QFETCH(QString, how);
     InEditor w(2);
     w.editor()->findChild<QAction*>("MnuPlay")->trigger();
     auto* play = w.shell.Window(WindowId::Puzzle);
     QVERIFY(play->isVisible());
     QVERIFY(!w.editor()->isVisible());
     QVERIFY(w.Find<QLabel>(WindowId::Puzzle, "Clue") != nullptr);
-    play->close();
+    QVERIFY(play->windowTitle().contains("Test play of Beta"));
+    auto* back = play->findChild<QAction*>("MnuBackToEditor");
+    QVERIFY(back && back->isVisible());
+    if (how == "close") {
+      play->close();
+    } else {
+      play->findChild<QAction*>(how)->trigger();
+    }
     InEditor::Settle();
     QVERIFY(!play->isVisible());
     QVERIFY(w.editor()->isVisible());
     QCOMPARE(w.name()->currentText(), QString("Beta"));
+    QVERIFY(!w.shell.Window(WindowId::NewPuzzle)->isVisible());
+  }
+
+  // The snippets a validation left out stay among the window's remarks once their message is
+  // closed.
+  void theRemarksKeepTheSnippetsLeftOut() {
+    Started w({"Puzzles.dat", "Clues.dat", "Logic.dat"});
+    w.Choose(1);
+    w.Menu("MnuCreate")->trigger();
+    auto* answer = w.Find<QLineEdit>(WindowId::CreatePuzzle, "AnswerA_1");
+    answer->selectAll();
+    QTest::keyClicks(answer, "BENJAMIN");
+    QTest::mouseClick(w.Find<QPushButton>(WindowId::CreatePuzzle, "Validate"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.messages.empty() && w.messages.back().text == "Unique solution not found", 10000);
+    QVERIFY(w.messages.front().text.starts_with("These snippets cannot be validated"));
+    auto* remarks = w.Find<QLabel>(WindowId::ValArray, "Remarks");
+    QTRY_VERIFY(remarks->isVisible());
+    QVERIFY(remarks->text().contains("These snippets cannot be validated and were left out:"));
+    QVERIFY(remarks->text().contains("Clue 1, row 1 names \"BEN\""));
   }
 
   // Validate again with the window open: a fresh matrix, and no crash.

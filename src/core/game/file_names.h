@@ -19,6 +19,9 @@ std::optional<std::string> SavedGameFileName(const std::string& typed);
 // names in UTF-8, so a file written here shows its name in any other program as the player
 // typed it.
 std::filesystem::path PathIn(const std::filesystem::path& folder, const std::string& name);
+// A folder's name in the game's Latin-1 texts, for a message: letters beyond Latin-1 show as
+// "?".
+std::string FolderText(const std::filesystem::path& folder);
 // The same, for a file that may have been written by an earlier release under the Latin-1
 // bytes of its name: that file when it is there and the UTF-8 one is not.
 std::filesystem::path ExistingPathIn(const std::filesystem::path& folder, const std::string& name);

@@ -230,7 +230,9 @@ struct EditorState : PuzzleDocument {
   bool logicSaved = true;
   std::array<SnippetRow, kSnippetRows> snippets{};
   std::vector<std::string> objectsA, objectsB;
-  bool playing = false;  // a game of the document started from the editor is in play
+  // A game of the document started with "Play Puzzle" is in play: a test, which keeps no
+  // results and returns to the editor however it is left (session::EndPlayTest).
+  bool playTest = false;
   PuzzleDocument& document() { return *this; }
   const PuzzleDocument& document() const { return *this; }
 };
@@ -351,6 +353,9 @@ struct Game {
   bool logicGridAvailable = false;
   // Playing an authored puzzle from the library.
   bool authoredPlayAvailable = true;
+  // "Explain Next Step" can explain the game in play: an authored puzzle without clue logic
+  // for the clues it shows never can.
+  bool explainAvailable = true;
 
   // The level of the game in play, and of the next one the data entry window generates.
   int CurLevel = 1;

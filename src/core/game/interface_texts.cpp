@@ -212,6 +212,7 @@ const TextPairs kDesign = {
     {"Puzzle.MnuLearn", "Learn to &Solve"},
     {"Puzzle.MnuContrast", "High &contrast"},
     {"Puzzle.mnuabout", "&About Quillmere"},
+    {"Puzzle.MnuBackToEditor", "&Back to the Editor"},
     // The logic grid window and the clues window beside it.
     {"LogicGrid", "QUILLMERE - LOGIC GRID"},
     {"LogicGrid.Htitle_0", "POSITION"},
@@ -258,6 +259,7 @@ const TextPairs kDesign = {
     {"LogicGrid.MnuLearn", "Learn to &Solve"},
     {"LogicGrid.MnuContrast", "High &contrast"},
     {"LogicGrid.MnuAbout", "&About Quillmere"},
+    {"LogicGrid.MnuBackToEditor", "&Back to the Editor"},
     {"CluesWin", "QUILLMERE - CLUES"},
     // The hall of fame and the statistics.
     {"HallofFame", "Hall of Fame"},

@@ -8,7 +8,7 @@
 namespace qm {
 
 enum class Icon { None, Information, Exclamation, Question, Stop };
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 enum class WindowId {

@@ -15,6 +15,10 @@ inline const std::string NoCategory =
 inline const std::string PuzzleNameTooLong = "The puzzle name must be 25 characters or less";
 inline const std::string TooManyPuzzles = "Can only install 100 Puzzles";
 inline const std::string SavePuzzleQuestion = "Do you want to save this puzzle?";
+// The question about the puzzle open in the editor, which it names as the delete question does.
+inline std::string SavePuzzleQuestionFor(const std::string& name) {
+  return name.empty() ? SavePuzzleQuestion : SavePuzzleQuestion + " - " + name;
+}
 inline const std::string CreateOrRename =
     "Select 'Yes' to create a new puzzle; Select 'No' to change the name of the current puzzle";
 inline const std::string CreateOrRenameTitle = "Do you want to create a new puzzle? ";
@@ -25,7 +29,7 @@ inline const std::string InvalidSnippet = "Invalid logic snippit";
 inline const std::string LogicNeedsNumber =
     "Save the puzzle before entering its clue logic: the snippets are kept with the puzzle in "
     "the library.";
-inline const std::string ExplainNeedsLogic = "Explanations need the puzzle's clue logic.";
+inline const std::string NoExplanations = "This puzzle has no step-by-step explanations.";
 inline const std::string ExplainLogicDoesNotFit =
     "This puzzle's clue logic says something its answers do not bear out, so it cannot "
     "explain a step. Validate the puzzle in the editor to find the snippet.";
@@ -76,6 +80,10 @@ inline std::string SnippetBadDistance(int clue, int row, const std::string& dist
 }
 
 inline const std::string PlayNeedsSave = "Save the puzzle before playing it.";
+// After the caption of a window of a game started from the editor.
+inline std::string PlayTestTitle(const std::string& name) {
+  return " - Test play of " + name + " (no scores kept)";
+}
 
 // Why a validation ended as it did, under the matrix.
 inline const std::string ValByDeduction = "deduction from the cells already known";
@@ -113,9 +121,11 @@ inline std::string DuplicatePuzzle(const std::string& name) {
 inline std::string NameInUse(const std::string& name) {
   return "There is already a puzzle named " + name + ". Please choose another name.";
 }
-inline std::string PuzzleExported(const std::string& name, const std::string& file) {
-  return "The " + name + " puzzle has been exported as " + file +
-         ".puz   If you would like to share your puzzle with other users of Quillmere, go to the "
+// The folder is said as the install window shows it: the game's data folder is hidden.
+inline std::string PuzzleExported(const std::string& name, const std::string& file,
+                                  const std::string& folder) {
+  return "The " + name + " puzzle has been exported as " + file + ".puz in the folder " + folder +
+         "   If you would like to share your puzzle with other users of Quillmere, go to the "
          "Exporting your puzzles topic on the Quillmere Help menu for instructions on sending "
          "your puzzle to the Tarnwick Systems, Inc. Web-site.";
 }

@@ -57,6 +57,34 @@ std::string Numbered(int slot, const std::string& clue) {
 
 }  // namespace
 
+std::optional<std::string> MissingForPlay(const records::PuzzleSetRec& set) {
+  // A size the game cannot show is ChooseSet's to report.
+  if (set.NumPos < 3 || set.NumPos > kMaxPositions || set.NumCatg < 1 ||
+      set.NumCatg > kMaxCategories) {
+    return std::nullopt;
+  }
+  const int positions = set.NumPos;
+  const int categories = set.NumCatg;
+  std::optional<std::string> blank;
+  int filled = 0;
+  for (int c = 0; c < categories; ++c) {
+    for (int p = 0; p < positions; ++p) {
+      if (!records::Trim(set.Answers[p][c]).empty()) {
+        ++filled;
+      } else if (!blank) {
+        const std::string name = records::Trim(set.Categories[c]);
+        blank = "the answer in column " + Number(p + 1) + " of " +
+                (name.empty() ? "category " + Number(c + 1) : name) + " is missing";
+      }
+    }
+  }
+  if (filled == 0) return "it has no answers yet";
+  for (int c = 0; c < categories; ++c) {
+    if (records::Trim(set.Categories[c]).empty()) return "category " + Number(c + 1) + " has no name";
+  }
+  return blank;
+}
+
 std::optional<std::string> ChooseSet(Game& g, const records::PuzzleSetRec& set,
                                      const CluePieces& pieces, const std::string& intro) {
   const bool positions = records::HasPositions(set);

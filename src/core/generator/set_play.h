@@ -9,6 +9,11 @@
 
 namespace qm::generator {
 
+// What a set of the size the game can show still lacks to be played: answers (an unfinished
+// puzzle saved from the editor shows an empty board that cannot be won), or a name for a
+// category in use. Nothing when it can be played, or when its size is what is wrong.
+std::optional<std::string> MissingForPlay(const records::PuzzleSetRec& set);
+
 // Takes the set for the next games: size, order, key, category names, its clues (pieces
 // 0..11 as stored; each clue with text, in stored order) and its introduction. Returns why the
 // set cannot be played (a size the game cannot show), and then changes nothing.

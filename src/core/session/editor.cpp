@@ -101,15 +101,15 @@ bool SaveDocument(Game& g) {
   return true;
 }
 
-// The logic window asks before its unsaved rows are dropped. False when the author wanted
-// them saved and the save was refused: the rows stay, and so does whatever was to follow.
+// The logic window asks before its unsaved rows are dropped. False when the author stays
+// with them: Cancel (Escape, the close box), or a save that was refused. Only No drops them.
 bool SnippetQuestion(Game& g) {
   if (g.editor.logicSaved) return true;
-  if (Say(g, text::SaveSnippetsQuestion, Icon::Question, Buttons::YesNo) == Answer::Yes) {
-    return LogicSave(g);
+  switch (Say(g, text::SaveSnippetsQuestion, Icon::Question, Buttons::YesNoCancel)) {
+    case Answer::Yes: return LogicSave(g);
+    case Answer::No: g.editor.logicSaved = true; return true;
+    default: return false;
   }
-  g.editor.logicSaved = true;
-  return true;
 }
 
 // Clue c's rows of the document's puzzle into the logic window (blank for a puzzle without
@@ -133,15 +133,18 @@ bool LoadClue(Game& g, int clue) {
 }
 
 // The document is about to give way to another: unsaved rows and unsaved changes are offered
-// for saving, each once. False when a save was refused, and the author stays with it.
+// for saving, each once. False when the author stays with it: a question cancelled (Escape,
+// the close box) or a save refused. Only No lets the changes go.
 bool LeaveDocument(Game& g) {
   if (!SnippetQuestion(g)) return false;
   if (!g.editor.changed.Any()) return true;
-  if (Say(g, text::SavePuzzleQuestion, Icon::Question, Buttons::YesNo, text::MsgText[26]) !=
-      Answer::Yes) {
-    return true;
+  // The question names the document, whatever the name box shows by now.
+  switch (Say(g, text::SavePuzzleQuestionFor(Trim(g.editor.docName)), Icon::Question,
+              Buttons::YesNoCancel, text::MsgText[26])) {
+    case Answer::Yes: return SaveDocument(g);
+    case Answer::No: return true;
+    default: return false;
   }
-  return SaveDocument(g);
 }
 
 // Another document is in the editor: the logic window follows it to its rows, or closes
@@ -237,9 +240,16 @@ bool EditorOpen(Game& g) {
     LoadFromLibrary(g, *found);
     e.name = e.docName;
   } else if (e.nameTyped && open && !e.docName.empty()) {
-    // A new name typed over a library puzzle: a new puzzle, or the old one renamed.
-    if (Say(g, text::CreateOrRename, Icon::Question, Buttons::YesNo, text::CreateOrRenameTitle) ==
-        Answer::Yes) {
+    // A new name typed over a library puzzle: a new puzzle, or the old one renamed; or, with
+    // Escape or the close box, neither, and the name box shows the open puzzle again.
+    const Answer createOrRename =
+        Say(g, text::CreateOrRename, Icon::Question, Buttons::YesNoCancel, text::CreateOrRenameTitle);
+    if (createOrRename == Answer::Cancel) {
+      e.name = e.docName;
+      e.nameTyped = false;
+      return false;
+    }
+    if (createOrRename == Answer::Yes) {
       // The rows shown belong to the puzzle left behind.
       if (!SnippetQuestion(g)) {
         e.name = e.docName;
@@ -284,7 +294,7 @@ void EditorExit(Game& g) {
   HideEditorWindows(g);
   ShowWindow(g, WindowId::NewPuzzle, true);
   // The chosen puzzle is read again: the editor may have changed it.
-  if (select > 0 && select <= SetCount(g)) ChoosePuzzleSet(g, select);
+  if (select > 0 && select <= SetCount(g)) ChooseIfPlayable(g, select);
 }
 
 void EditorDelete(Game& g) {

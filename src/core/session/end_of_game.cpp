@@ -5,6 +5,7 @@
 #include "core/game/text_tables.h"
 #include "core/play/clock.h"
 #include "core/players/results.h"
+#include "core/session/editor_play.h"
 #include "core/session/lessons.h"
 #include "core/session/scores.h"
 
@@ -31,6 +32,8 @@ void SolvedGame(Game& g) {
   g.ui.Beep();
   play::StopClock(g);
   Congratulate(g);
+  // A test keeps no result, and solving it is one of its ends.
+  if (EndPlayTest(g)) return;
   if (RecordSolvedGame(g)) {
     ShowHallOfFame(g);
     return;
@@ -49,6 +52,7 @@ void FullButWrong(Game& g) {
 }  // namespace
 
 void CountGamePlayed(Game& g) {
+  if (InPlayTest(g)) return;
   for (int recNo : {players::FameRecordNo(g.PlayingSet, g.CurLevel), 1}) {
     records::FameRec r;
     if (!ReadFame(g, recNo, r)) break;
@@ -100,6 +104,7 @@ void AskForNewGame(Game& g) {
   if (Say(g, text::MsgText[4], Icon::Question, Buttons::YesNo, text::MsgText[8]) != Answer::Yes) {
     return;
   }
+  if (EndPlayTest(g)) return;
   ShowWindow(g, WindowId::Puzzle, false);
   ShowWindow(g, WindowId::LogicGrid, false);
   ShowWindow(g, WindowId::CluesWin, false);

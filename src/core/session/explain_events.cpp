@@ -113,6 +113,12 @@ int LogicCellOf(const Game& g, const explain::Cell& c) {
   return base + 5 * row + column;
 }
 
+void SettleExplainOffer(Game& g) {
+  // A puzzle whose clue logic does not fit its answers keeps the entry: its message tells the
+  // author where to look.
+  g.explainAvailable = LoadAuthoredFacts(g) != AuthoredFacts::NoLogic;
+}
+
 void ForgetExplainedCell(Game& g) {
   g.logic.explained = -1;
   g.play.explained.reset();
@@ -132,7 +138,7 @@ void ExplainNextStep(Game& g, bool logicGrid) {
   if (facts == AuthoredFacts::FileFailed) return;
   const auto puzzle = ExplainedPuzzle(g);
   if (!puzzle) {
-    Say(g, facts == AuthoredFacts::DoesNotFit ? text::ExplainLogicDoesNotFit : text::ExplainNeedsLogic,
+    Say(g, facts == AuthoredFacts::DoesNotFit ? text::ExplainLogicDoesNotFit : text::NoExplanations,
         Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
   }

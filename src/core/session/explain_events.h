@@ -18,6 +18,8 @@ int LogicCellOf(const Game& g, const explain::Cell& c);
 
 // The menu entry of the play window (logicGrid false) or of the logic grid window.
 void ExplainNextStep(Game& g, bool logicGrid);
+// A game was dealt or restored: whether its puzzle can ever be explained, for the menu entry.
+void SettleExplainOffer(Game& g);
 // The lit cells go out: a move was made.
 void ForgetExplainedCell(Game& g);
 

@@ -249,7 +249,8 @@ void ExportPuzzle(Game& g) {
       return;
     }
   }
-  Say(g, text::PuzzleExported(Trim(g.editor.name), typed), Icon::Information);
+  // The file as it is on the disk, a diskette's short name included, and where it is.
+  Say(g, text::PuzzleExported(Trim(g.editor.docName), base, FolderText(folder)), Icon::Information);
   ShowWindow(g, WindowId::ExportPuzzle, false);
 }
 

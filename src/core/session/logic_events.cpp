@@ -7,6 +7,7 @@
 #include "core/logicgrid/moves.h"
 #include "core/play/answer_check.h"
 #include "core/play/clock.h"
+#include "core/session/editor_play.h"
 #include "core/session/end_of_game.h"
 #include "core/session/explain_events.h"
 #include "core/session/lessons.h"
@@ -166,6 +167,7 @@ void LogicHint(Game& g) {
 
 void LogicNewGame(Game& g) {
   if (EndLesson(g, LessonExit::NewGame)) return;
+  if (EndPlayTest(g)) return;
   // The game is left: its clock stops, as on the play window.
   play::StopClock(g);
   g.logic.elapsed = play::ClockText(0, 0);

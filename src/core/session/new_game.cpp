@@ -177,6 +177,7 @@ void StartGame(Game& g, std::optional<std::uint32_t> seed) {
     ShowWindow(g, WindowId::Puzzle, true);
   }
   g.GameStartTime = g.clock.Now();
+  SettleExplainOffer(g);
   ShowIntroduction(g, g.UseLogicGrid == 1);
   g.play.elapsedVisible = true;
   CountGamePlayed(g);

@@ -52,7 +52,9 @@ void ChooseAuthored(Game& g, int entry) {
     ChooseStandard(g);
     return;
   }
-  if (const auto problem = generator::ChooseSet(g, set, pieces, library::JoinIntroduction(pieces))) {
+  auto problem = generator::MissingForPlay(set);
+  if (!problem) problem = generator::ChooseSet(g, set, pieces, library::JoinIntroduction(pieces));
+  if (problem) {
     Say(g, "The puzzle " + g.SetNames[index] + " cannot be played: " + *problem + ".", Icon::Stop);
     g.options.puzzleSet = 0;
     ChooseStandard(g);
@@ -94,6 +96,14 @@ void ChoosePuzzleSet(Game& g, int entry) {
   }
 }
 
+void ChooseIfPlayable(Game& g, int entry) {
+  records::PuzzleSetRec set;
+  const bool unfinished = entry > 0 && entry <= SetCount(g) &&
+                          ReadPuzzle(g, g.SetRecNos[entry - 1], set) &&
+                          generator::MissingForPlay(set);
+  ChoosePuzzleSet(g, unfinished ? 0 : entry);
+}
+
 void OptionsDataClick(Game& g, int option) {
   if (option < 0 || option > 2) return;
   g.options.dataOption = option;
@@ -110,7 +120,9 @@ bool CanGenerate(const Game& g) { return g.options.puzzleSet == 0 || g.authoredP
 
 void OptionsGenerate(Game& g) {
   if (!CanGenerate(g)) return;
-  generator::SetLevel(g, g.options.level);
+  // An authored puzzle is played at its own level, which its windows show; its results
+  // count under "Other" whatever the level.
+  generator::SetLevel(g, g.PlayingSet ? g.PuzzleSetRec.Level : g.options.level);
   generator::SetGridMenus(g, g.options.gridOption == 1 ? 1 : 0);
   g.PlayerRec.QuickStartPref = g.options.dataOption;
   if (g.PlayingSet) generator::LoadSetAnswers(g);
@@ -134,8 +146,8 @@ void OptionsGenerate(Game& g) {
 }
 
 void ExitGame(Game& g) {
-  // A game the editor started returns to the editor rather than ending the program.
-  if (ReturnToEditor(g)) return;
+  // A test game the editor started returns to the editor rather than ending the program.
+  if (EndPlayTest(g)) return;
   // Leaving a lesson goes back to the options window, as it started from there.
   if (EndLesson(g, LessonExit::Leave)) return;
   g.ui.Quit();

@@ -4,6 +4,7 @@
 #include "core/game/text_tables.h"
 #include "core/generator/generate.h"
 #include "core/play/clock.h"
+#include "core/session/editor_play.h"
 #include "core/session/end_of_game.h"
 #include "core/session/explain_events.h"
 
@@ -89,6 +90,7 @@ void Pause(Game& g) {
 }
 
 void NewGameFromPuzzle(Game& g) {
+  if (EndPlayTest(g)) return;
   play::StopClock(g);
   ShowWindow(g, WindowId::Puzzle, false);
   ShowWindow(g, WindowId::NewPuzzle, true);

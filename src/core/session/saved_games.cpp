@@ -22,6 +22,7 @@
 #include "core/records/fields.h"
 #include "core/savedgames/saved_game.h"
 #include "core/session/end_of_game.h"
+#include "core/session/explain_events.h"
 #include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
@@ -222,6 +223,7 @@ void Restore(Game& g, RestoreMode mode) {
   } else {
     g.constraints = {g.Solution, solver::Constraints{}};
   }
+  SettleExplainOffer(g);
   g.PuzzleCodeText = generator::CodeIfItDeals(g, savedgames::NotedCode(read.note));
   if (!g.PlayingSet) g.IntroText = text::ShuffledText;
   generator::SetGridMenus(g, AllowedGrid(g, g.UseLogicGrid));

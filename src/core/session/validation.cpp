@@ -97,6 +97,11 @@ void Validate(Game& g) {
   const validation::Outcome outcome =
       validation::Validate(m, reading.table, [&v](const ValEvent& e) { v.course.push_back(e); });
   v.remarks = validation::Explain(start, v.course, outcome, v.snippets, objects);
+  // The snippets left out are part of why: the message about them is gone once closed.
+  if (!reading.faults.empty()) {
+    v.remarks.push_back(text::SnippetsLeftOut);
+    v.remarks.insert(v.remarks.end(), reading.faults.begin(), reading.faults.end());
+  }
   v.stepsPerTick = static_cast<int>(std::max<std::size_t>(
       1, (v.course.size() + kTicksPerCourse - 1) / kTicksPerCourse));
   v.playing = true;

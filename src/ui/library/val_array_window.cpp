@@ -163,6 +163,9 @@ void ValArrayWindow::Refresh(const Game& g) {
       if (notesShown_) cell->setToolTip(Q(session::ValCellNote(g, static_cast<int>(i))));
     }
   }
+  // A box shown before the course starts (the snippets left out) finds it not playing yet:
+  // the notes are due again once it has played.
+  if (v.playing) notesShown_ = false;
   if (!v.playing && !notesShown_) {
     notesShown_ = true;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
