@@ -19,9 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the program links come from dpkg-shlibdeps; fonts for the printed sheets.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 and Wayland platform plugins are a package of their own.
+# The X11 platform plugin is a package of its own, and all the game needs: on a Wayland
+# desktop it runs through XWayland. Qt's Wayland platform is recommended, as other Qt
+# programs do: installed (as it is by default with recommendations), the game runs on the
+# compositor itself, and Qt turns to X11 by itself where it is not.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 # One package with everything, the tutorial included.
 set(CPACK_DEB_COMPONENT_INSTALL OFF)

@@ -47,7 +47,10 @@ echo "install: every file in place and valid"
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/quillmere_*.deb)
-dpkg-deb --field "$deb" Package Version Section Depends
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
+# Qt's Wayland platform is asked for, not required: without it the game runs through XWayland.
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland ||
+  { echo "the package does not recommend qt6-wayland"; exit 1; }
 # The package holds every file the staging install had.
 contents=$(dpkg-deb --contents "$deb")
 for f in "${expected[@]}"; do

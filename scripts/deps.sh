@@ -4,10 +4,12 @@ set -euo pipefail
 # clang and its runtime libraries build the fuzz targets on request; fonts-liberation is a
 # sans with Arial's letter widths for the printed sheets; poppler-utils lets the tests read
 # the printed PDF pages back; the last four check the installed desktop files and make the
-# Debian package.
+# Debian package; the last six play the logic grid on a Wayland desktop (weston in a private X
+# display), driven by keys and looked at in pictures of the screen.
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev fonts-liberation poppler-utils
-          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file lintian)
+          qt6-qpa-plugins desktop-file-utils appstream dpkg-dev file lintian
+          xvfb xdotool imagemagick weston qt6-wayland python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,6 +18,11 @@ cmake -S . -B build-test -G Ninja "${flags[@]}" -DQUILLMERE_TESTS=ON -DQUILLMERE
 cmake --build build-test
 (cd build-test && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 bash scripts/check-install.sh build-test
+# The logic grid on a Wayland desktop: the board and its clues in view, the keys on the grid
+# (it says so and is skipped where weston or Qt's Wayland platform is missing).
+wayland=0
+python3 tests/desktop/grid_in_view.py build-test || wayland=$?
+if [ "$wayland" -ne 0 ] && [ "$wayland" -ne 77 ]; then exit "$wayland"; fi
 
 # clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
 # only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the

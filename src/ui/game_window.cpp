@@ -285,7 +285,10 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isWindow()) {
+    shell_.WindowUsed(this);
+    OnActivate();
+  }
   if (event->type() == QEvent::WindowStateChange) OnMinimised(isMinimized());
   QMainWindow::changeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTime>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -112,6 +113,22 @@ Shell::~Shell() {
 
 void Shell::Start() { Run([](Game& g) { session::StartUp(g); }); }
 
+namespace {
+
+// The windows the game is played or a puzzle made in stand alone, in the task bar; every
+// other one is opened from one of them, for a while.
+bool SideWindow(WindowId id) {
+  switch (id) {
+    case WindowId::EnterPlayer: case WindowId::NewPuzzle: case WindowId::GenerateForm:
+    case WindowId::Puzzle: case WindowId::LogicGrid: case WindowId::CreatePuzzle:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 void Shell::Refresh() {
   const std::vector<WindowId> shows = std::move(pendingShows_);
   pendingShows_.clear();
@@ -127,9 +144,11 @@ void Shell::Refresh() {
     for (WindowId id : shows) {
       GameWindow* w = Window(id);
       if (!w || !game_.visible[static_cast<int>(id)] || w->isWindow() == panels) continue;
+      if (w->isWindow() && !w->isVisible()) BelongTo(w, SideWindow(id) ? BoxParent() : nullptr);
       w->KeepOnScreen();
       w->show();
       w->raise();
+      if (w->isWindow()) WindowUsed(w);
       if (w->isWindow() && !w->testAttribute(Qt::WA_ShowWithoutActivating)) keys = w;
     }
   }
@@ -141,6 +160,31 @@ void Shell::Refresh() {
   } else if (timer_.isActive()) {
     timer_.stop();
   }
+}
+
+void Shell::WindowUsed(GameWindow* window) {
+  recent_.erase(std::remove(recent_.begin(), recent_.end(), window), recent_.end());
+  recent_.push_back(window);
+}
+
+void Shell::BelongTo(GameWindow* window, QWidget* owner) {
+  // Told which window it belongs to, a compositor puts a side window over or by it rather
+  // than anywhere on the screen (it ignores where the game asks it to go).
+  window->winId();
+  QWindow* above = owner && owner != window ? owner->windowHandle() : nullptr;
+  if (window->windowHandle()->transientParent() != above) {
+    window->windowHandle()->setTransientParent(above);
+  }
+}
+
+QWidget* Shell::BoxParent() const {
+  for (auto w = recent_.rbegin(); w != recent_.rend(); ++w) {
+    if ((*w)->isVisible()) return *w;
+  }
+  for (GameWindow* w : windows_) {
+    if (w && w->isWindow() && w->isVisible()) return w;
+  }
+  return nullptr;
 }
 
 void Shell::Tick() {
@@ -184,7 +228,7 @@ Answer Shell::Message(const std::string& text, const std::string& title, Icon ic
   QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
   if (buttons == Buttons::OkCancel) qbuttons = QMessageBox::Ok | QMessageBox::Cancel;
   if (buttons == Buttons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
-  QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, QApplication::activeWindow());
+  QMessageBox box(qicon, Q(title), MessageText(text), qbuttons, BoxParent());
   box.setObjectName(QStringLiteral("MessageBox"));
   // A message can quote a player's value, which is never markup.
   box.setTextFormat(Qt::PlainText);
@@ -201,7 +245,7 @@ std::string Shell::Input(const std::string& prompt, const std::string& title,
   LetGoOfHeldScrollBars();
   Refresh();
   if (inputHook) return inputHook(prompt, title);
-  QInputDialog box(QApplication::activeWindow());
+  QInputDialog box(BoxParent());
   box.setWindowTitle(Q(title));
   box.setLabelText(Q(prompt));
   box.setTextValue(Q(text));
@@ -246,7 +290,7 @@ void Shell::RunPendingPrints() {
   while (!pendingPrints_.empty() && !quitting_) {
     const auto [page, title] = pendingPrints_.front();
     pendingPrints_.erase(pendingPrints_.begin());
-    const PrintResult result = printer_.Print(page, title, QApplication::activeWindow(),
+    const PrintResult result = printer_.Print(page, title, BoxParent(),
                                               printHook ? &printHook : nullptr);
     if (result == PrintResult::Failed) Run([](Game& g) { session::PrintFailed(g); });
   }

@@ -85,10 +85,18 @@ class Shell : public QObject, public Ui {
   void Quit() override;
 
   bool quitting() const { return quitting_; }
+  // The player turned to the window (it became the active one).
+  void WindowUsed(GameWindow* window);
+  // The window a box opens over: the one the player turned to or the game showed last,
+  // that is still on the screen. Never the "active window", which a compositor may not have
+  // handed over yet when the box opens.
+  QWidget* BoxParent() const;
 
  private:
   void Tick();
   void RunPendingPrints();
+  // Marks `window` as belonging to `owner` (none when null) for the window manager.
+  void BelongTo(GameWindow* window, QWidget* owner);
 
   SystemClock clock_;
   SystemRandom random_;
@@ -110,6 +118,8 @@ class Shell : public QObject, public Ui {
   // it has returned.
   std::vector<std::pair<QPicture, QString>> pendingPrints_;
   bool printing_ = false;
+  // Windows by the order the player turned to them or the game showed them, the latest last.
+  std::vector<GameWindow*> recent_;
   PrinterModule printer_;
 };
 

@@ -164,7 +164,8 @@ class KeyboardTest : public QObject {
     Options w;
     w.shell.Run([id](qm::Game& g) { qm::ShowWindow(g, id); });
     QWidget* side = w.shell.Window(id);
-    QVERIFY(QTest::qWaitForWindowActive(side));
+    // (A window belonging to another counts as active with it: the keys are what matters.)
+    QTRY_COMPARE(QApplication::activeWindow(), side);
     QLineEdit* edit = box.isEmpty() ? nullptr : w.Find<QLineEdit>(id, box);
     if (edit) {
       edit->setFocus(Qt::TabFocusReason);
@@ -188,7 +189,7 @@ class KeyboardTest : public QObject {
     Options w;
     w.Find<QAction>(WindowId::NewPuzzle, "MnuFame")->trigger();
     QWidget* fame = w.shell.Window(WindowId::HallofFame);
-    QVERIFY(QTest::qWaitForWindowActive(fame));
+    QTRY_COMPARE(QApplication::activeWindow(), fame);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("CLOSE"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!fame->isVisible());
@@ -203,7 +204,7 @@ class KeyboardTest : public QObject {
     qm::test::CopyFixture("Garden Party.puz", inner);
     w.shell.Run(qm::session::ShowImport);
     QWidget* import = w.shell.Window(WindowId::ImportPuzzle);
-    QVERIFY(QTest::qWaitForWindowActive(import));
+    QTRY_COMPARE(QApplication::activeWindow(), import);
     auto* tree = w.Find<QTreeView>(WindowId::ImportPuzzle, "Dir1");
     auto* model = qobject_cast<QFileSystemModel*>(tree->model());
     const QModelIndex at = model->index(QString::fromStdString(inner.string()));

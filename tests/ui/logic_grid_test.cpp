@@ -2,6 +2,9 @@
 // painted cells, the eraser dropped on a block, the menus, and the layout on the screen.
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMap>
@@ -733,6 +736,73 @@ class LogicGridTest : public QObject {
     w.Trigger("MnuPrtc");
     QCOMPARE(printed, 2);
     QVERIFY(!w.shell.Window(WindowId::ClueForm)->isVisible());
+  }
+
+  // Every box opens over the window it belongs to, the game's own boxes and the input box
+  // alike, from the moment a game is dealt: a box without one is put anywhere on the screen
+  // by a compositor, and a box over another window of the game covers the wrong thing.
+  void boxesOpenOverTheirOwnWindow_data() {
+    QTest::addColumn<bool>("logicGrid");
+    QTest::addColumn<QString>("then");  // an entry of the window dealt to, "" for none
+    QTest::addColumn<QString>("title");  // of the box looked at
+    QTest::addColumn<int>("over");
+    const int grid = int(WindowId::LogicGrid), play = int(WindowId::Puzzle);
+    QTest::newRow("dealt on the grid") << true << "" << "Solve the Puzzle!" << grid;
+    QTest::newRow("grid score") << true << "MnuScore" << "Check Score" << grid;
+    QTest::newRow("grid go back") << true << "MnuGoBack" << "Go Back to a certain point" << grid;
+    QTest::newRow("dealt to play") << false << "" << "Solve the Puzzle!" << play;
+    QTest::newRow("play score") << false << "MnuScore" << "Check Score" << play;
+  }
+  void boxesOpenOverTheirOwnWindow() {
+    QFETCH(bool, logicGrid);
+    QFETCH(QString, then);
+    QFETCH(QString, title);
+    QFETCH(int, over);
+    qm::test::UiWorld w;
+    w.shell.messageHook = nullptr;
+    QMap<QString, QWidget*> parents;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      parents[box->windowTitle()] = box->parentWidget();
+      box->reject();
+    });
+    closer.start(20);
+    w.shell.Start();
+    w.shell.Run([logicGrid](qm::Game& g) {
+      g.enterPlayer.box = "Quin";
+      qm::session::EnterPlayerOk(g);
+      qm::session::OptionsDataClick(g, 1);
+      qm::session::OptionsGridClick(g, logicGrid ? 1 : 0);
+      qm::session::OptionsGenerate(g);
+    });
+    const WindowId window = logicGrid ? WindowId::LogicGrid : WindowId::Puzzle;
+    if (!then.isEmpty()) w.Find<QAction>(window, then)->trigger();
+    QVERIFY2(parents.contains(title), qPrintable(QStringList(parents.keys()).join(", ")));
+    QCOMPARE(parents[title], static_cast<QWidget*>(w.shell.Window(WindowId(over))));
+  }
+
+  // A side window opened from the grid belongs to it, so that a compositor puts it over or
+  // by the grid rather than anywhere; the grid itself, the game's main window, belongs to none.
+  void sideWindowsBelongToTheGrid_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("side");
+    QTest::newRow("hall of fame") << "MnuFame" << int(WindowId::HallofFame);
+    QTest::newRow("statistics") << "MnuStat" << int(WindowId::Statistics);
+    QTest::newRow("help") << "MnuHowPLay" << int(WindowId::Help);
+    QTest::newRow("save") << "MnuSave" << int(WindowId::SaveGame);
+  }
+  void sideWindowsBelongToTheGrid() {
+    QFETCH(QString, entry);
+    QFETCH(int, side);
+    OnTheGrid w;
+    QWidget* grid = w.window();
+    w.Trigger(entry.toLatin1().constData());
+    QWidget* opened = w.shell.Window(WindowId(side));
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->windowHandle()->transientParent(), grid->windowHandle());
+    QCOMPARE(grid->windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
   }
 
   // The play window's "Replay with Logic Grid" moves the game onto the grid and its clues.

@@ -293,9 +293,10 @@ class PrintTest : public QObject {
                                     homePath + "/Documents/Quillmere - Answer Grid.pdf"}));
   }
 
-  // The print preview opens with its whole toolbar in sight, Print at its end included, on
-  // a small screen (this test's screen is 800 by 600) where two thirds of it would not hold
-  // the toolbar.
+  // The print preview opens over the sheet it prints, with its whole toolbar in sight,
+  // Print at its end included, on a small screen (this test's screen is 800 by 600) where
+  // two thirds of it would not hold the toolbar; and tall enough to read the page by, not
+  // a strip as high as its toolbar.
   void thePreviewShowsItsPrintButtonOnASmallScreen() {
     Printing w;
     QStringList hidden;
@@ -307,6 +308,8 @@ class PrintTest : public QObject {
       QCoreApplication::processEvents();
       const QRect screen = preview->screen()->availableGeometry();
       if (!screen.contains(preview->frameGeometry())) hidden << "the window's edge";
+      if (preview->height() < screen.height() / 2) hidden << QString("the page, under a strip");
+      if (preview->parentWidget() != w.shell.Window(WindowId::ClueForm)) hidden << "its window";
       for (QToolButton* more : preview->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
         if (more->isVisible()) hidden << QString("the toolbar's end behind \u00bb");
       }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
@@ -72,14 +73,28 @@ PrintResult PrintWithDialogs(const QPicture& page, const QString& title, QWidget
   QPrinter printer(QPrinter::HighResolution);
   SetUpFor(printer, page, title);
   QPrintPreviewDialog preview(&printer, parent);
-  // Qt opens the preview at two thirds of the screen, which on a small screen hides the end
-  // of its toolbar, Print included, behind "»": it opens as wide as the whole toolbar
-  // where the screen has room.
+  // The preview opens as large as most of the screen, the page fitted to its width, and as
+  // wide as the whole toolbar where the screen has room: on a small screen a narrower one
+  // hides the end of its toolbar, Print included, behind "»". Its whole size is set at once:
+  // a window resized before it was first shown keeps the height it had then, which is
+  // only the toolbar's.
+  const QRect area = preview.screen()->availableGeometry();
+  const QSize room = area.size() - QSize(16, 48);  // the frame and title bar
+  QSize size(area.width() * 2 / 3, area.height() * 4 / 5);
   if (const auto* bar = preview.findChild<QToolBar*>()) {
     const QMargins edges = preview.layout() ? preview.layout()->contentsMargins() : QMargins();
-    const int whole = bar->sizeHint().width() + edges.left() + edges.right();
-    const int room = preview.screen()->availableGeometry().width() - 16;  // the frame's edges
-    if (preview.width() < whole) preview.resize(std::min(whole, room), preview.height());
+    size.setWidth(std::max(size.width(), bar->sizeHint().width() + edges.left() + edges.right()));
+  }
+  preview.resize(size.expandedTo(preview.minimumSizeHint()).boundedTo(room));
+  // Over its window, and within the screen with the frame a window manager adds (where the
+  // window manager leaves placing to the program).
+  if (parent) {
+    const QPoint centred = parent->frameGeometry().center() - QPoint(preview.width() / 2, preview.height() / 2);
+    preview.move(std::clamp(centred.x(), area.left(), std::max(area.left(), area.left() + room.width() - preview.width())),
+                 std::clamp(centred.y(), area.top(), std::max(area.top(), area.top() + room.height() - preview.height())));
+  }
+  if (auto* view = preview.findChild<QPrintPreviewWidget*>()) {
+    view->setZoomMode(QPrintPreviewWidget::FitToWidth);
   }
   // The toolkit's preview leaves its zoom and page boxes without names for screen readers.
   for (QComboBox* zoom : preview.findChildren<QComboBox*>()) {
