@@ -1,4 +1,4 @@
-// Saving, installing and deleting a puzzle in a library of a hundred puzzles whose clue and
+// Saving, installing, renaming and deleting a puzzle, and saving a clue's snippets, in a library of a hundred puzzles whose clue and
 // logic records are all written: the time, and what each flow writes to the disk (bytes
 // written, file flushes), counted at the file layer.
 #include <benchmark/benchmark.h>
@@ -136,5 +136,25 @@ void BM_InstallPuzzle(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_InstallPuzzle)->Unit(benchmark::kMicrosecond);
+
+void BM_RenamePuzzle(benchmark::State& state) {
+  RunOnLibrary(state, 0, [](qm::test::World& w) {
+    qm::session::RenameLibraryPuzzle(w.game, 49, "Puzzle Fifty");
+  });
+}
+BENCHMARK(BM_RenamePuzzle)->Unit(benchmark::kMicrosecond);
+
+// The logic window's Save: one clue's snippet rows of puzzle 50.
+void BM_SaveSnippets(benchmark::State& state) {
+  RunOnLibrary(state, 0, [](qm::test::World& w) {
+    qm::session::ChoosePuzzleSet(w.game, 50);
+    qm::session::OpenEditor(w.game);
+    qm::session::EditorEnterClues(w.game);
+    qm::session::CluesEnterLogic(w.game);
+    qm::session::LogicSetField(w.game, 0, qm::session::SnippetField::ObjectB, "Cleo");
+    qm::session::LogicSave(w.game);
+  });
+}
+BENCHMARK(BM_SaveSnippets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "core/session/players.h"
 #include "core/session/saved_games.h"
 #include "core/session/startup.h"
+#include "core/generator/puzzle_code.h"
+#include "file_flows.h"
 #include "test_world.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +78,29 @@ std::string Library() {
     lib.append(bytes.begin(), bytes.end());
   }
   return lib;
+}
+
+// The library journal a save of a new puzzle leaves when the game stops before its first write
+// to the library's files.
+std::string LibraryJournal() {
+  test::World w;
+  for (const char* f : {kPuzzlesFile, kCluesFile, kLogicFile}) test::CopyFixture(f, w.folder.path());
+  session::StartUp(w.game);
+  struct Stop {};
+  const fs::path journal = w.folder.path() / kLibraryJournalFile;
+  std::string bytes;
+  records::SetFileCallHook([&](const records::FileCall& c) {
+    if (c.call == "open" && fs::exists(journal) && c.path.filename() != kLibraryJournalFile) {
+      bytes = test::ReadBytes(journal);
+      throw Stop{};
+    }
+  });
+  try {
+    test::SaveNew(w.game, w.ui);
+  } catch (const Stop&) {
+  }
+  records::SetFileCallHook(nullptr);
+  return bytes;
 }
 
 }  // namespace
@@ -141,5 +166,15 @@ int main(int argc, char** argv) {
   Put(out, "records", "puzzle", Slot(library, records::PuzzleSetRec::kSlot, 1));
   Put(out, "records", "saved", Slot(saved, 3000, 1));
   Put(out, "records", "journal", journal);
+
+  for (const auto& [name, typed] : {std::pair{"level4", "4-1QF2-K9MM"}, {"typed", " 10 1qf2 k9mm "},
+                                    {"today", ""}}) {
+    Put(out, "code", name,
+        *typed ? typed : generator::FormatCode(generator::TodaysCode(CalendarDate{2026, 12, 14})));
+  }
+  // A library journal as a save of a new puzzle writes it, without its checksum.
+  const std::string libraryJournal = LibraryJournal();
+  Put(out, "library_journal", "save-new", libraryJournal.substr(0, libraryJournal.size() - 8));
+  Put(out, "install", "garden-party", test::ReadBytes(test::Fixture("Garden Party.puz")));
   return 0;
 }

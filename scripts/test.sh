@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (the game, its tests and its benchmarks) and runs every test; checks the
 # installed files and the Debian package; then builds the core again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs its tests there (and, on request, replays each fuzz
-# target over a seed corpus that the game itself writes).
+# UndefinedBehaviorSanitizer and runs its tests there, and replays each fuzz target over a seed
+# corpus that the game itself writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -24,17 +24,25 @@ wayland=0
 python3 tests/desktop/grid_in_view.py build-test || wayland=$?
 if [ "$wayland" -ne 0 ] && [ "$wayland" -ne 77 ]; then exit "$wayland"; fi
 
-# clang 14 crashes on some of the core under the sanitizers, so the fuzz targets are built
-# only on request (QUILLMERE_CLANG_FUZZ=1); otherwise gcc builds the
-# sanitized tests alone.
-if [ "${QUILLMERE_CLANG_FUZZ:-0}" = 1 ] && command -v clang++ >/dev/null; then
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja "${sanitized_flags[@]}" \
-    -DQUILLMERE_UI=OFF -DQUILLMERE_FUZZ=ON >/dev/null
+# The sanitized build also builds and replays the fuzz targets, with clang-16: Debian 12's
+# default clang 14 crashes compiling the core under the fuzzing flags. Without clang-16 (or
+# with QUILLMERE_FUZZ=0), gcc builds the sanitized tests alone.
+fuzz_cxx=clang++-16
+if [ "${QUILLMERE_FUZZ:-1}" = 1 ] && command -v "$fuzz_cxx" >/dev/null; then
+  sanitize_options=(-DCMAKE_CXX_COMPILER="$fuzz_cxx" -DQUILLMERE_FUZZ=ON -DQUILLMERE_SANITIZE=OFF)
 else
-  echo "the fuzz targets are built with QUILLMERE_CLANG_FUZZ=1; gcc builds the sanitized tests"
-  cmake -S . -B build-sanitize -G Ninja "${sanitized_flags[@]}" -DQUILLMERE_UI=OFF \
-    -DQUILLMERE_SANITIZE=ON >/dev/null
+  echo "the fuzz targets need $fuzz_cxx; gcc builds the sanitized tests alone"
+  sanitize_options=(-DCMAKE_CXX_COMPILER=g++ -DQUILLMERE_FUZZ=OFF -DQUILLMERE_SANITIZE=ON)
 fi
+# A build folder made with the other compiler is made afresh.
+fresh=()
+compiler=${sanitize_options[0]#*=}
+if [ -f build-sanitize/CMakeCache.txt ] &&
+   ! grep -Eq "^CMAKE_CXX_COMPILER:[A-Z]+=(.*/)?${compiler//+/\\+}\$" build-sanitize/CMakeCache.txt; then
+  fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S . -B build-sanitize -G Ninja "${sanitized_flags[@]}" -DQUILLMERE_UI=OFF \
+  "${sanitize_options[@]}" >/dev/null
 cmake --build build-sanitize
 (cd build-sanitize && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 

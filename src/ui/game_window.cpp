@@ -19,6 +19,7 @@
 #include "ui/common/widgets.h"
 #include "core/game/code_texts.h"
 #include "core/session/help_events.h"
+#include "core/session/lessons.h"
 #include "core/session/options.h"
 #include "core/session/saved_games.h"
 #include "core/session/scores.h"
@@ -148,6 +149,9 @@ void GameWindow::AddHelpMenu(const std::string& menu, const std::string& how,
   QAction* aboutBox = captions_.Action(this, about);
   help->addAction(howTo);
   help->addAction(tutor);
+  QAction* learn = captions_.Action(this, "MnuLearn");
+  help->addAction(learn);
+  Connect(learn, session::LearnToSolve);
   for (QAction* extra : extras) help->addAction(extra);
   help->addSeparator();
   // A choice of this computer's player, not of the game: it is kept outside the records.

@@ -294,17 +294,18 @@ void PrintTo(const Wins& w, std::ostream* os) {
   *os << w.all << "/" << w.level << "/" << w.player << "/" << w.playerLevel;
 }
 
-// The hall of fame cannot be written (a full disk stands in for a game killed after the
-// journal): the player's record does not take the win alone, and the next start records it
-// whole, once.
+// A game killed after the journal, at its first write to the hall of fame: the player's record
+// does not take the win alone, and the next start records it whole, once.
 TEST(Journal, AResultIsRecordedWholeOrNotAtAll) {
   AliceWins w;
   const Wins none{1, 1, 1, 1};
   ASSERT_EQ(WinsIn(w.folder.path()), none);
-  {
-    test::FileSizeLimit full(3000);  // HOF.TXT is 3200 bytes; PLAYER.TXT and the journal fit
-    EXPECT_FALSE(session::RecordSolvedGame(w.game));
-  }
+  struct Killed {};
+  records::SetFileCallHook([](const records::FileCall& c) {
+    if (c.call == "pwrite" && c.path.filename() == "HOF.TXT") throw Killed{};
+  });
+  EXPECT_THROW(session::RecordSolvedGame(w.game), Killed);
+  records::SetFileCallHook(nullptr);
   EXPECT_EQ(WinsIn(w.folder.path()), none);
   EXPECT_TRUE(fs::exists(w.folder.path() / "quillmere.journal"));
 

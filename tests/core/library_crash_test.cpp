@@ -16,6 +16,7 @@
 #include "core/session/library_ops.h"
 #include "core/session/options.h"
 #include "core/session/startup.h"
+#include "file_flows.h"
 #include "test_world.h"
 
 namespace qm {
@@ -84,51 +85,11 @@ struct Folder : test::World {
   }
 };
 
-using Flow = std::function<void(Game&, test::ScriptedUi&)>;
-
-// A new puzzle with an introduction and a clue: it takes the free number 2.
-void SaveNew(Game& g, test::ScriptedUi&) {
-  session::OpenEditor(g);
-  session::EditorNameTyped(g, "Kite Flying");
-  session::EditorNameLeft(g);
-  session::EditorChoosePositions(g, 3);
-  session::EditorChooseCategories(g, 1);
-  session::EditorSetCategory(g, 0, "Name");
-  for (int p = 0; p < 3; ++p) session::EditorSetAnswer(g, 0, p, std::string(1, 'A' + p));
-  session::EditorEnterClues(g);
-  session::CluesSetText(g, "Ann is not first.");
-  session::EditorEnterIntro(g);
-  session::IntroSetText(g, "Three friends fly kites on the hill.");
-  session::EditorSave(g);
-}
-
-// Garden Party with another author and another first clue.
-void SaveExisting(Game& g, test::ScriptedUi&) {
-  session::ChoosePuzzleSet(g, 1);
-  session::OpenEditor(g);
-  session::EditorSetText(g, session::EditorText::Author, "Somebody Else");
-  session::EditorEnterClues(g);
-  session::CluesSetText(g, "A new first clue.");
-  session::EditorSave(g);
-}
-
-// Garden Party, whose snippets fill four logic records.
-void Delete(Game& g, test::ScriptedUi& ui) {
-  ui.answers = {Answer::Yes};
-  session::DeleteLibraryPuzzle(g, "Garden Party");
-}
-
-// The reference .puz under another name, from a folder of its own.
-void Install(Game& g, test::ScriptedUi&) {
-  const fs::path from = g.folders.data / "A";
-  fs::create_directories(from);
-  std::string bytes = test::ReadBytes(test::Fixture("Garden Party.puz"));
-  bytes.replace(4, 25, "Garden Party Two         ");
-  test::WriteBytes(from / "Two.puz", bytes);
-  session::ImportFolder(g, from.string());
-  session::ImportSelect(g, 0);
-  session::ImportPuzzle(g);
-}
+using test::Delete;
+using test::Flow;
+using test::Install;
+using test::SaveExisting;
+using test::SaveNew;
 
 // The flow run to its end without a kill: the library after it and how many file calls it made.
 std::pair<Library, int> RunWhole(const Flow& flow) {

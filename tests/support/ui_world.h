@@ -8,6 +8,7 @@
 #include <QTest>
 #include <deque>
 
+#include "core/game/text_tables.h"
 #include "core/session/options.h"
 #include "core/session/players.h"
 #include "ui/game_window.h"
@@ -27,11 +28,15 @@ struct UiWorld {
   ui::Shell shell{Folders{folder.path(), folder.path() / "A"}};
   std::vector<Shown> messages;
   std::deque<Answer> answers;
+  // Most tests start as a new player, who is offered the first lesson: they decline it
+  // unseen, unless a test takes the offer up.
+  bool seeLessonOffer = false;
 
   UiWorld() {
     shell.SetPrinterModule(QStringLiteral(QM_PRINTER_MODULE));
     shell.messageHook = [this](const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
+      if (text == text::LessonOffer && !seeLessonOffer) return Answer::No;
       messages.push_back({text, title, icon, buttons});
       return NextAnswer(answers, buttons);
     };

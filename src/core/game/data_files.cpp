@@ -121,7 +121,8 @@ void RemoveLeftovers(const Game& g) {
     const std::string base = records::TemporaryBase(it->path().filename().string());
     if (base.empty()) continue;
     const bool ours = DataFileNamed(g, base) || base == kJournalFile ||
-                      base == kLibraryJournalFile || EndsWith(base, ".sav");
+                      base == kLibraryJournalFile || base == kLessonFile ||
+                      EndsWith(base, ".sav");
     if (ours) records::RemoveRegularFile(it->path());
   }
 }

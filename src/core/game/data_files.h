@@ -18,6 +18,9 @@ inline constexpr const char* kLogicFile = "Logic.dat";
 inline constexpr const char* kLockFile = "quillmere.lock";
 inline constexpr const char* kJournalFile = "quillmere.journal";
 inline constexpr const char* kLibraryJournalFile = "library.journal";
+// Each player's progress in Learn to Solve, and the panel option: a file of its own, so that
+// no record layout of the other files changes.
+inline constexpr const char* kLessonFile = "LESSONS.TXT";
 
 // Each file with its record slot and the most records a file of its kind can hold.
 records::RecordFile PlayerFile(const Game& g);

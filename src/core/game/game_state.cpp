@@ -14,6 +14,10 @@ void ForgetPlayMarks(Game& g) {
   g.play.cursorShown = true;
   g.logic.cursor = 0;
   g.logic.cursorShown = true;
+  // The explanations kept in the panel were about the game left.
+  g.panel.lines.clear();
+  g.panel.selected = -1;
+  ++g.panel.serial;
 }
 
 void ClearCellGrid(CellGrid& grid) {

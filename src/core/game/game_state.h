@@ -9,6 +9,7 @@
 
 #include "core/game/calendar.h"
 #include "core/game/interfaces.h"
+#include "core/game/lesson_state.h"
 #include "core/game/validation_state.h"
 #include "core/records/fame_rec.h"
 #include "core/records/library_recs.h"
@@ -414,6 +415,9 @@ struct Game {
   SavedGameWindowState restoreWin;
   HelpViewerState help;
   ValArrayState valArray;
+  // A lesson in play, and the panel of the logic grid window.
+  std::optional<LessonState> lesson;
+  PanelState panel;
 };
 
 inline int PlayerCount(const Game& g) { return static_cast<int>(g.PlayerNames.size()); }

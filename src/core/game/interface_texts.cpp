@@ -112,6 +112,7 @@ const TextPairs kDesign = {
     {"NewPuzzle.MnuHelp", "&Help"},
     {"NewPuzzle.MnuHow", "&How to Play Quillmere"},
     {"NewPuzzle.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"NewPuzzle.MnuLearn", "Learn to &Solve"},
     {"NewPuzzle.MnuContrast", "High &contrast"},
     {"NewPuzzle.MnuAbout", "&About Quillmere"},
     // Player selection and options.
@@ -162,6 +163,7 @@ const TextPairs kDesign = {
     {"GenerateForm.MnuHelp", "&Help          "},
     {"GenerateForm.MnuHow", "&How to Play Quillmere"},
     {"GenerateForm.MnuTutor", "&Logic Puzzle Tutorial"},
+    {"GenerateForm.MnuLearn", "Learn to &Solve"},
     {"GenerateForm.MnuContrast", "High &contrast"},
     {"GenerateForm.MnuAbout", "&About Quillmere"},
     // The play window.
@@ -207,6 +209,7 @@ const TextPairs kDesign = {
     {"Puzzle.mnuhelp", "&Help          "},
     {"Puzzle.MnuHowPlay", "How to play Quillmere"},
     {"Puzzle.MnuTutor", "Quillmere Tutorial"},
+    {"Puzzle.MnuLearn", "Learn to &Solve"},
     {"Puzzle.MnuContrast", "High &contrast"},
     {"Puzzle.mnuabout", "&About Quillmere"},
     // The logic grid window and the clues window beside it.
@@ -252,6 +255,7 @@ const TextPairs kDesign = {
     {"LogicGrid.MnuHelp", "&Help          "},
     {"LogicGrid.MnuHowPLay", "How to Play Quillmere"},
     {"LogicGrid.MnuTutor", "Logic Grid Tutorial"},
+    {"LogicGrid.MnuLearn", "Learn to &Solve"},
     {"LogicGrid.MnuContrast", "High &contrast"},
     {"LogicGrid.MnuAbout", "&About Quillmere"},
     {"CluesWin", "QUILLMERE - CLUES"},

@@ -159,6 +159,37 @@ bool Apply(Game& g, const std::vector<JournalEntry>& entries) {
   return true;
 }
 
+// What the player is told when a change fails: undone, or left for the next start to finish.
+struct Outcomes {
+  const char* undone;
+  const char* pending;
+};
+
+// The changed records written in place under a journal flushed first; a change that fails in
+// the middle is undone at once (writing a record back over itself needs no room on a full
+// disk), so that the next start does not finish a change the player was told had failed.
+bool ChangeUnderJournal(Game& g, const std::vector<RecordChange>& changes, const char* journalName,
+                        const Outcomes& outcomes) {
+  std::vector<JournalEntry> entries;
+  if (!Entries(g, changes, entries)) return false;
+  // Records that already hold their new content need no write: a file none of whose records
+  // change is not touched.
+  std::erase_if(entries, [](const JournalEntry& e) { return e.before == e.after; });
+  if (entries.empty()) return true;
+  const auto journal = JournalFile(g, journalName);
+  if (!WriteJournal(g, journal, entries, outcomes.undone)) return false;
+  // Every record was just read and differs from its new content.
+  if (const auto failed = WriteInPlace(g, entries, &JournalEntry::after, false)) {
+    const bool undone = !WriteInPlace(g, entries, &JournalEntry::before);
+    if (undone) records::RemoveRegularFile(journal.Path());
+    ReportFileError(g, failed->first, "write",
+                    failed->second + ". " + (undone ? outcomes.undone : outcomes.pending));
+    return false;
+  }
+  records::RemoveRegularFile(journal.Path());
+  return true;
+}
+
 }  // namespace
 
 std::string EncodeJournal(const std::vector<JournalEntry>& entries) {
@@ -204,13 +235,9 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes) {
 }
 
 bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes) {
-  std::vector<JournalEntry> entries;
-  if (!Entries(g, changes, entries)) return false;
-  const auto journal = JournalFile(g, kJournalFile);
-  if (!WriteJournal(g, journal, entries, "The result was not recorded")) return false;
-  if (!Apply(g, entries)) return false;
-  records::RemoveRegularFile(journal.Path());
-  return true;
+  return ChangeUnderJournal(g, changes, kJournalFile,
+                            {"The result was not recorded",
+                             "The result will be recorded at the next start"});
 }
 
 void FinishInterruptedChanges(Game& g) {
@@ -221,27 +248,8 @@ void FinishInterruptedChanges(Game& g) {
 }
 
 bool ChangeLibrary(Game& g, const std::vector<RecordChange>& changes) {
-  std::vector<JournalEntry> entries;
-  if (!Entries(g, changes, entries)) return false;
-  // Records that already hold their new content need no write: a file none of whose records
-  // change is not touched.
-  std::erase_if(entries, [](const JournalEntry& e) { return e.before == e.after; });
-  if (entries.empty()) return true;
-  const auto journal = JournalFile(g, kLibraryJournalFile);
-  if (!WriteJournal(g, journal, entries, kLibraryUnchanged)) return false;
-  // Every record was just read and differs from its new content.
-  if (const auto failed = WriteInPlace(g, entries, &JournalEntry::after, false)) {
-    // Undone at once, so that the next start does not finish a change the player was told
-    // had failed.
-    const bool undone = !WriteInPlace(g, entries, &JournalEntry::before);
-    if (undone) records::RemoveRegularFile(journal.Path());
-    ReportFileError(g, failed->first, "write",
-                    failed->second + ". " +
-                        (undone ? kLibraryUnchanged : "The change will be finished at the next start"));
-    return false;
-  }
-  records::RemoveRegularFile(journal.Path());
-  return true;
+  return ChangeUnderJournal(g, changes, kLibraryJournalFile,
+                            {kLibraryUnchanged, "The change will be finished at the next start"});
 }
 
 void FinishLibraryChange(Game& g) {

@@ -33,8 +33,8 @@ std::string EncodeJournal(const std::vector<JournalEntry>& entries);
 // nullopt for anything the game did not write whole.
 std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes);
 
-// Writes every change, or none when the journal cannot be written first. Failures are
-// reported; a change that could not reach its file is finished at the next start.
+// Writes every change in place under the journal, or none: a change that fails in the middle is
+// undone at once and reported; one that cannot even be undone is finished at the next start.
 bool WriteAllOrNone(Game& g, const std::vector<RecordChange>& changes);
 
 // Start-up: finishes the changes of a journal that a stopped game left behind, then removes

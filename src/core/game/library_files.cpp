@@ -88,8 +88,7 @@ bool ReadPuzzle(Game& g, int puzzleNo, PuzzleSetRec& out) {
 
 bool WritePuzzle(Game& g, int puzzleNo, PuzzleSetRec rec) {
   if (puzzleNo < 1) return false;
-  rec.PuzzleNo = puzzleNo;
-  return WriteRecord(g, Puzzles(g), puzzleNo, rec.Encode());
+  return ChangeLibrary(g, {PuzzleChange(puzzleNo, rec)});
 }
 
 bool ReadCluePieces(Game& g, int puzzleNo, CluePieces& out) {
@@ -105,11 +104,12 @@ bool ReadCluePieces(Game& g, int puzzleNo, CluePieces& out) {
 
 bool WriteCluePieces(Game& g, int puzzleNo, const CluePieces& pieces) {
   if (puzzleNo < 1) return false;
-  std::vector<std::pair<int, Bytes>> recs;
+  std::vector<RecordChange> changes;
   for (int k = 0; k < kCluePieces; ++k) {
-    recs.emplace_back(records::ClueRecordNo(puzzleNo, k), ClueRec{puzzleNo, k, pieces[k]}.Encode());
+    changes.push_back({kCluesFile, records::ClueRecordNo(puzzleNo, k),
+                       ClueRec{puzzleNo, k, pieces[k]}.Encode()});
   }
-  return WriteRecords(g, Clues(g), recs);
+  return ChangeLibrary(g, changes);
 }
 
 bool ReadLogic(Game& g, int puzzleNo, int clue, LogicRec& out) {
@@ -127,7 +127,7 @@ bool WriteLogic(Game& g, int puzzleNo, int clue, LogicRec rec) {
   if (puzzleNo < 1 || clue < 1 || clue > kSetClues) return false;
   rec.PuzzleNo = puzzleNo;
   rec.ClueNo = clue;
-  return WriteRecord(g, Logic(g), records::LogicRecordNo(puzzleNo, clue), rec.Encode());
+  return ChangeLibrary(g, {{kLogicFile, records::LogicRecordNo(puzzleNo, clue), rec.Encode()}});
 }
 
 bool WritePuzzleAndClues(Game& g, int puzzleNo, PuzzleSetRec rec, const CluePieces& pieces) {

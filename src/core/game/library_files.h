@@ -1,6 +1,7 @@
 #pragma once
 // The puzzle library's three files, Puzzles.dat, Clues.dat and Logic.dat: a puzzle's record,
-// its sixteen clue pieces and its twelve logic records, each read or written whole. Failures
+// its sixteen clue pieces and its twelve logic records, each read whole and written as one
+// change of the library (only the records that change are written, under its journal). Failures
 // reach the player as a stop box; the functions say whether they worked. A record that was
 // never written reads as blanks.
 #include <array>

@@ -131,6 +131,37 @@ const std::string HelpFileMissing =
     "The help file quillmere.hlp could not be found. Quillmere looks for it, in this order, in "
     "these folders:";
 
+const std::string LessonTitle = "Learn to Solve";
+const std::string LessonOffer =
+    "Would you like a short lesson first? On a small puzzle it shows, step by step, how the "
+    "clues and the logic grid lead to the answer. Nothing is timed or counted.\r\rYou can "
+    "start it at any time from Help, Learn to Solve.";
+const std::string LessonLeavesGame =
+    "Leave the game in play for the lesson? The game is not saved.";
+const std::string LessonNeedsGrid =
+    "The lessons are played on the logic grid, which needs a screen at least 800 pixels wide.";
+const std::string LessonNotSaved =
+    "A lesson is not saved. You can start it again at any time from Help, Learn to Solve.";
+const std::string LessonNoGiveUp =
+    "A lesson has nothing to give up: \"Show me\" makes the mark the panel asks for.";
+const std::string LessonWrongMark = "That mark cannot stand. ";
+const std::string LessonUndoIt = " Undo it (Ctrl+Z) to go on.";
+const std::string LessonWellDone = "Well done! ";
+const std::string LessonGoOn = " Go on with the next lesson, or play a level-1 game.";
+const std::string LessonLastOne = " Play a level-1 game now, or leave the lessons.";
+const std::string LessonKeepGoing =
+    "Right. Go on your way, and press \"Next step\" whenever you are stuck.";
+const std::string LessonMarkYes = "Mark Yes in the lit box: click it, or press Y on it.";
+const std::string LessonMarkNo = "Mark No in the lit box: right-click it, or press N on it.";
+const std::array<std::string, 6> PanelOfferCaptions = {
+    "Sho&w me", "Undo that &mark", "&Next step", "Next &lesson", "Play a level-&1 game",
+    "Leave the lesson"};
+const std::string ExplanationsHeading = "Explanations";
+const std::string ExplanationsEmpty =
+    "Explain Next Step (Ctrl+E) writes here, under the game's earlier explanations. Select one "
+    "to light its box again.";
+const std::string ExplanationsOption = "Explanations in a &Panel";
+
 const std::array<std::string, 5> ValueNouns = {"A name", "An item of clothing", "An age",
                                                "A height", "A weight"};
 const std::string AnyValueNoun = "That value";

@@ -53,6 +53,26 @@ extern const std::string MakerWebsite;
 extern const std::string TutorialMissing;  // the tutorial file is missing, empty or unreadable
 extern const std::string HelpFileMissing;  // the help viewer's page when the help file is missing
 
+// Learn to Solve.
+extern const std::string LessonTitle;
+extern const std::string LessonOffer;       // to a new player, once
+extern const std::string LessonLeavesGame;  // a game in play would be left
+extern const std::string LessonNeedsGrid;
+extern const std::string LessonNotSaved;
+extern const std::string LessonNoGiveUp;
+extern const std::string LessonWrongMark;   // before the reason
+extern const std::string LessonUndoIt;      // after it
+extern const std::string LessonWellDone;
+extern const std::string LessonGoOn;        // the next lesson or a level-1 game
+extern const std::string LessonLastOne;     // a level-1 game
+extern const std::string LessonKeepGoing;   // the whole game, between helps
+extern const std::string LessonMarkYes;     // under a step that asks for a Yes
+extern const std::string LessonMarkNo;
+extern const std::array<std::string, 6> PanelOfferCaptions;  // by PanelOffer
+extern const std::string ExplanationsHeading;
+extern const std::string ExplanationsEmpty;
+extern const std::string ExplanationsOption;  // the menu entry
+
 // The notes that tell why a value can't go where the player put it.
 extern const std::array<std::string, 5> ValueNouns;  // "A name", ... by category
 extern const std::string AnyValueNoun;               // for a puzzle set's own categories

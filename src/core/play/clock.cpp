@@ -47,6 +47,8 @@ void MeasureClock(Game& g) {
 }
 
 void StartClock(Game& g) {
+  // A lesson has no clock.
+  if (g.lesson) return;
   if (g.timerEnabled) {
     MeasureClock(g);
     return;

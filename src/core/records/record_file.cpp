@@ -21,6 +21,18 @@ FileCallHook& Hook() {
   return hook;
 }
 
+Disk& SystemDisk() {
+  static Disk disk;
+  return disk;
+}
+
+Disk*& CurrentDisk() {
+  static Disk* disk = &SystemDisk();
+  return disk;
+}
+
+Disk& D() { return *CurrentDisk(); }
+
 // Every system call on a file or its folder is announced here first.
 void Call(std::string_view call, const fs::path& path, std::size_t bytes = 0) {
   if (Hook()) Hook()(FileCall{call, path, bytes});
@@ -39,17 +51,17 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) D().Close(fd_);
   }
   void Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) D().Close(fd_);
     fd_ = fd;
   }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
   // Closes now, for the error a close can report.
   int Close() {
-    const int r = ::close(fd_);
+    const int r = D().Close(fd_);
     fd_ = -1;
     return r;
   }
@@ -76,7 +88,7 @@ std::optional<struct stat> Examine(const fs::path& path, bool& missing, FileStat
   struct stat st{};
   missing = false;
   Call("lstat", path);
-  if (::lstat(path.c_str(), &st) != 0) {
+  if (D().Lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) {
       missing = true;
     } else {
@@ -95,12 +107,12 @@ std::optional<struct stat> Examine(const fs::path& path, bool& missing, FileStat
 // pipe's writer, and what it opened is checked again, in case the entry changed meanwhile.
 FileStatus OpenForReading(const fs::path& path, Fd& fd, struct stat& st) {
   Call("open", path);
-  fd.Reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  fd.Reset(D().Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.ok()) {
     if (errno == ELOOP) return NotRegular(S_IFLNK);
     return Failure(LastError());
   }
-  if (::fstat(fd.get(), &st) != 0) return Failure(LastError());
+  if (D().Fstat(fd.get(), &st) != 0) return Failure(LastError());
   if (!S_ISREG(st.st_mode)) return NotRegular(st.st_mode);
   return {};
 }
@@ -131,7 +143,7 @@ FileStatus ReadFully(const fs::path& path, int fd, std::string& content, std::si
   std::size_t done = 0;
   while (done < size) {
     Call("pread", path);
-    const ssize_t r = ::pread(fd, content.data() + done, size - done, static_cast<off_t>(done));
+    const ssize_t r = D().Pread(fd, content.data() + done, size - done, static_cast<off_t>(done));
     if (r < 0) {
       if (errno == EINTR) continue;
       return Failure(LastError());
@@ -157,7 +169,7 @@ bool WriteAt(const fs::path& path, const Fd& fd, std::string_view bytes, off_t s
   std::size_t done = 0;
   while (done < bytes.size()) {
     Call("pwrite", path, bytes.size() - done);
-    const ssize_t w = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done,
+    const ssize_t w = D().Pwrite(fd.get(), bytes.data() + done, bytes.size() - done,
                                start + static_cast<off_t>(done));
     if (w < 0) {
       if (errno == EINTR) continue;
@@ -171,7 +183,7 @@ bool WriteAt(const fs::path& path, const Fd& fd, std::string_view bytes, off_t s
 // The file's content on the disk, then the file closed; false with errno set when either fails.
 bool FlushAndClose(const fs::path& path, Fd& fd) {
   Call("fsync", path);
-  if (::fsync(fd.get()) != 0) return false;
+  if (D().Fsync(fd.get()) != 0) return false;
   Call("close", path);
   return fd.Close() == 0;
 }
@@ -180,22 +192,22 @@ bool FlushAndClose(const fs::path& path, Fd& fd) {
 void SyncFolder(const fs::path& folder) {
   const fs::path dirPath = folder.empty() ? fs::path(".") : folder;
   Call("open", dirPath);
-  Fd dir(::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd dir(D().Open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.ok()) return;
   Call("fsync", dirPath);
-  ::fsync(dir.get());
+  D().Fsync(dir.get());
 }
 
 // Renames `from` to `to` only when nothing is called `to`.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
   Call("rename", from);
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (D().Rename(from.c_str(), to.c_str(), true) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: a hard link is refused as well when the name is taken.
   Call("link", from);
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  if (D().Link(from.c_str(), to.c_str()) != 0) return false;
   Call("unlink", from);
-  ::unlink(from.c_str());
+  D().Unlink(from.c_str());
   return true;
 }
 
@@ -207,7 +219,7 @@ RecordFile::RecordFile(fs::path path, std::size_t slot, int maxRecords)
 bool RecordFile::Exists() const {
   struct stat st{};
   Call("lstat", path_);
-  return ::lstat(path_.c_str(), &st) == 0;
+  return D().Lstat(path_.c_str(), &st) == 0;
 }
 
 std::optional<std::uintmax_t> RecordFile::Size(FileStatus* status) const {
@@ -246,7 +258,7 @@ FileStatus RecordFile::Read(int n, Bytes& out, bool* complete) const {
   std::size_t got = 0;
   while (got < slot_) {
     Call("pread", path_);
-    const ssize_t r = ::pread(fd.get(), out.data() + got, slot_ - got,
+    const ssize_t r = D().Pread(fd.get(), out.data() + got, slot_ - got,
                               static_cast<off_t>(start + got));
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -307,11 +319,11 @@ FileStatus RecordFile::WriteInPlace(const std::vector<std::pair<int, Bytes>>& re
   }
   Call("open", path_);
   const int create = missing ? O_CREAT | O_EXCL : 0;
-  Fd fd(::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create,
+  Fd fd(D().Open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create,
                0666));
   if (!fd.ok()) return errno == ELOOP ? NotRegular(S_IFLNK) : Failure(LastError());
   struct stat info{};
-  if (::fstat(fd.get(), &info) != 0) return Failure(LastError());
+  if (D().Fstat(fd.get(), &info) != 0) return Failure(LastError());
   if (!S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
   // Records with consecutive numbers (a puzzle's clue pieces, its logic records) go in one write.
   std::map<int, const Bytes*> byNumber;
@@ -366,7 +378,7 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
     tmp = path;
     tmp += std::string(kTempMark) + "-" + RandomSuffix();
     Call("open", tmp);
-    fd.Reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    fd.Reset(D().Open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.ok() && errno != EEXIST) {
       return Failure("its new copy cannot be made in its folder (" + LastError() + ")");
     }
@@ -374,21 +386,22 @@ FileStatus ReplaceFile(const fs::path& path, const std::string& content) {
   if (!fd.ok()) return Failure("its new copy cannot be made in its folder");
   auto fail = [&tmp](const std::string& err) {
     Call("unlink", tmp);
-    ::unlink(tmp.c_str());
+    D().Unlink(tmp.c_str());
     return Failure(err);
   };
   if (old) {
     Call("fchmod", tmp);
-    if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return fail(LastError());
+    if (D().Fchmod(fd.get(), old->st_mode & 07777) != 0) return fail(LastError());
     struct stat mine{};
-    if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
+    if (D().Fstat(fd.get(), &mine) == 0 &&
+        (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)) {
       // Only possible for a privileged game; an unprivileged one keeps its own.
       [[maybe_unused]] const int r = ::fchown(fd.get(), old->st_uid, old->st_gid);
     }
   }
   if (!WriteAt(tmp, fd, content, 0) || !FlushAndClose(tmp, fd)) return fail(LastError());
   Call("rename", tmp);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(LastError());
+  if (D().Rename(tmp.c_str(), path.c_str(), false) != 0) return fail(LastError());
   SyncFolder(path.parent_path());
   return {};
 }
@@ -423,11 +436,32 @@ bool RemoveRegularFile(const fs::path& path) {
   FileStatus st;
   if (!Examine(path, missing, st)) return false;
   Call("unlink", path);
-  if (::unlink(path.c_str()) != 0) return false;
+  if (D().Unlink(path.c_str()) != 0) return false;
   SyncFolder(path.parent_path());
   return true;
 }
 
 void SetFileCallHook(FileCallHook hook) { Hook() = std::move(hook); }
+
+int Disk::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
+int Disk::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int Disk::Fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+ssize_t Disk::Pread(int fd, void* buf, std::size_t n, off_t offset) {
+  return ::pread(fd, buf, n, offset);
+}
+ssize_t Disk::Pwrite(int fd, const void* buf, std::size_t n, off_t offset) {
+  return ::pwrite(fd, buf, n, offset);
+}
+int Disk::Fsync(int fd) { return ::fsync(fd); }
+int Disk::Close(int fd) { return ::close(fd); }
+int Disk::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int Disk::Rename(const char* from, const char* to, bool noReplace) {
+  if (!noReplace) return ::rename(from, to);
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+int Disk::Link(const char* from, const char* to) { return ::link(from, to); }
+int Disk::Unlink(const char* path) { return ::unlink(path); }
+
+void SetDisk(Disk* disk) { CurrentDisk() = disk ? disk : &SystemDisk(); }
 
 }  // namespace qm::records

@@ -9,6 +9,9 @@
 // Writes never leave a torn file: the whole new file is written beside the old one under a
 // fresh name of its own and renamed over it, keeping the old file's permissions; on failure
 // the old file stays as it was.
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -97,5 +100,28 @@ struct FileCall {
 };
 using FileCallHook = std::function<void(const FileCall&)>;
 void SetFileCallHook(FileCallHook hook);
+
+// The system calls every file of the game goes through, the operating system's by default.
+// Tests put a disk of their own in its place (one that runs full, turns read-only or loses
+// what was not flushed when the power goes), overriding the calls they need.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  virtual int Lstat(const char* path, struct stat* st);
+  virtual int Open(const char* path, int flags, mode_t mode = 0);
+  virtual int Fstat(int fd, struct stat* st);
+  virtual ssize_t Pread(int fd, void* buf, std::size_t n, off_t offset);
+  virtual ssize_t Pwrite(int fd, const void* buf, std::size_t n, off_t offset);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Fchmod(int fd, mode_t mode);
+  // Replaces `to`; with `noReplace`, fails with EEXIST when `to` exists (EINVAL where the file
+  // system cannot tell).
+  virtual int Rename(const char* from, const char* to, bool noReplace);
+  virtual int Link(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+};
+// nullptr puts the operating system's calls back.
+void SetDisk(Disk* disk);
 
 }  // namespace qm::records

@@ -5,6 +5,7 @@
 #include "core/game/text_tables.h"
 #include "core/play/clock.h"
 #include "core/players/results.h"
+#include "core/session/lessons.h"
 #include "core/session/scores.h"
 
 namespace qm::session {
@@ -83,6 +84,11 @@ bool RecordSolvedGame(Game& g) {
 }
 
 void React(Game& g, play::CheckOutcome outcome) {
+  // A lesson's puzzle is not a game: its panel follows the grid, and nothing is recorded.
+  if (g.lesson) {
+    LessonGridChanged(g);
+    return;
+  }
   switch (outcome) {
     case play::CheckOutcome::Solved: SolvedGame(g); break;
     case play::CheckOutcome::FullButWrong: FullButWrong(g); break;

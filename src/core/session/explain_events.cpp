@@ -8,6 +8,8 @@
 #include "core/play/clock.h"
 #include "core/records/fields.h"
 #include "core/session/explain_authored.h"
+#include "core/session/explain_panel.h"
+#include "core/session/lessons.h"
 
 namespace qm::session {
 
@@ -91,9 +93,6 @@ explain::Marks AnswerGridMarks(const Game& g) {
   return marks;
 }
 
-namespace {
-
-// The logic-grid cell of a fact, -1 when the grid has none for it.
 int LogicCellOf(const Game& g, const explain::Cell& c) {
   const int rowCategory = c.a == 0 ? c.b - 1 : c.a - 1;
   const int rowValue = c.a == 0 ? c.w : c.u;
@@ -114,14 +113,17 @@ int LogicCellOf(const Game& g, const explain::Cell& c) {
   return base + 5 * row + column;
 }
 
-}  // namespace
-
 void ForgetExplainedCell(Game& g) {
   g.logic.explained = -1;
   g.play.explained.reset();
 }
 
 void ExplainNextStep(Game& g, bool logicGrid) {
+  // A lesson helps for free, in its panel.
+  if (g.lesson) {
+    LessonNextStep(g);
+    return;
+  }
   if (IsComplete(g)) {
     Say(g, "I Don't Have Any Hints", Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
@@ -154,6 +156,11 @@ void ExplainNextStep(Game& g, bool logicGrid) {
     } else if (c.a == 0) {
       g.play.explained = std::array<int, 2>{c.b - 1, c.u};
     }
+  }
+  // The logic grid's panel keeps the explanations where the player asked for it.
+  if (logicGrid && g.panel.option) {
+    AddExplanation(g, ExplanationLine(g, e));
+    return;
   }
   Say(g, e.sentence, Icon::None, Buttons::Ok, "Explain Next Step");
 }

@@ -13,6 +13,9 @@ std::optional<explain::Puzzle> ExplainedPuzzle(Game& g);
 explain::Marks LogicGridMarks(const Game& g);
 explain::Marks AnswerGridMarks(const Game& g);
 
+// The logic-grid cell of a fact, -1 when the grid has none for it.
+int LogicCellOf(const Game& g, const explain::Cell& c);
+
 // The menu entry of the play window (logicGrid false) or of the logic grid window.
 void ExplainNextStep(Game& g, bool logicGrid);
 // The lit cells go out: a move was made.

@@ -9,6 +9,7 @@
 #include "core/play/clock.h"
 #include "core/session/end_of_game.h"
 #include "core/session/explain_events.h"
+#include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/play_events.h"
 
@@ -48,7 +49,8 @@ void ReplayMoves(Game& g, int n) {
   logicgrid::CopyMarks(replayed, g.logic.grid);
   g.play.answers = replayed.answers;
   g.logic.clickNo = n + 1;
-  if (play::CheckAnswers(g) == play::CheckOutcome::Solved) React(g, play::CheckOutcome::Solved);
+  const play::CheckOutcome outcome = play::CheckAnswers(g);
+  if (g.lesson || outcome == play::CheckOutcome::Solved) React(g, outcome);
 }
 
 void ShowLogicWindows(Game& g, bool shown) {
@@ -141,6 +143,10 @@ void EraseBlock(Game& g, int cell) {
 }
 
 void LogicHint(Game& g) {
+  if (g.lesson) {
+    LessonNextStep(g);
+    return;
+  }
   if (IsComplete(g)) {
     Say(g, "I Don't Have Any Hints", Icon::Exclamation, Buttons::Ok, "HINTS");
     return;
@@ -159,6 +165,7 @@ void LogicHint(Game& g) {
 }
 
 void LogicNewGame(Game& g) {
+  if (EndLesson(g, LessonExit::NewGame)) return;
   // The game is left: its clock stops, as on the play window.
   play::StopClock(g);
   g.logic.elapsed = play::ClockText(0, 0);
@@ -168,6 +175,11 @@ void LogicNewGame(Game& g) {
 }
 
 void ReplayLogicGrid(Game& g) {
+  // A lesson replayed starts again from its first step.
+  if (g.lesson) {
+    StartLesson(g, g.lesson->number);
+    return;
+  }
   RestartLogicGrid(g);
   // A replay is a fresh game of the same puzzle, so its clock runs.
   play::StartClock(g);
@@ -175,6 +187,11 @@ void ReplayLogicGrid(Game& g) {
 }
 
 void ReplayWithoutLogicGrid(Game& g) {
+  // A lesson is taught on the logic grid.
+  if (g.lesson) {
+    StartLesson(g, g.lesson->number);
+    return;
+  }
   RestartLogicGrid(g);
   g.UseLogicGrid = 0;
   ShowLogicWindows(g, false);
@@ -199,6 +216,10 @@ void ReplayWithLogicGrid(Game& g) {
 }
 
 void LogicGiveUp(Game& g) {
+  if (g.lesson) {
+    Say(g, text::LessonNoGiveUp, Icon::Information, Buttons::Ok, text::LessonTitle);
+    return;
+  }
   if (IsComplete(g)) {
     Say(g, "The puzzle is already completed, you can't give-up!");
     return;

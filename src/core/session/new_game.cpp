@@ -12,6 +12,7 @@
 #include "core/records/saved_game_rec.h"
 #include "core/session/end_of_game.h"
 #include "core/session/explain_events.h"
+#include "core/session/lessons.h"
 
 namespace qm::session {
 
@@ -156,6 +157,7 @@ bool ApplyQuickStart(Game& g, generator::Events events) {
 namespace {
 
 void StartGame(Game& g, std::optional<std::uint32_t> seed) {
+  EndLesson(g, LessonExit::Replaced);
   const Notices refusals = generator::Generate(g, seed);
   ForgetExplainedCell(g);
   if (g.DataErrors > 0) {

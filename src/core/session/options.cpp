@@ -9,6 +9,7 @@
 #include "core/play/clock.h"
 #include "core/records/fields.h"
 #include "core/session/editor_play.h"
+#include "core/session/lessons.h"
 #include "core/session/new_game.h"
 
 namespace qm::session {
@@ -72,6 +73,7 @@ void ChooseAuthored(Game& g, int entry) {
 }  // namespace
 
 void PutAwayGameInPlay(Game& g) {
+  EndLesson(g, LessonExit::Replaced);
   if (!IsVisible(g, WindowId::Puzzle) && !IsVisible(g, WindowId::LogicGrid)) return;
   play::StopClock(g);
   for (WindowId w : {WindowId::Puzzle, WindowId::LogicGrid, WindowId::CluesWin}) {
@@ -134,6 +136,8 @@ void OptionsGenerate(Game& g) {
 void ExitGame(Game& g) {
   // A game the editor started returns to the editor rather than ending the program.
   if (ReturnToEditor(g)) return;
+  // Leaving a lesson goes back to the options window, as it started from there.
+  if (EndLesson(g, LessonExit::Leave)) return;
   g.ui.Quit();
 }
 

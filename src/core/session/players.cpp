@@ -8,6 +8,8 @@
 #include "core/generator/choices.h"
 #include "core/players/player_list.h"
 #include "core/records/fields.h"
+#include "core/session/explain_panel.h"
+#include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
 
@@ -23,6 +25,7 @@ void AddNewPlayer(Game& g) {
   g.CurPlayerRec = slot;
   g.enterPlayer.list.push_back(g.CurPlayer);
   WritePlayer(g, slot, records::FreshPlayerRecord(g.CurPlayer));
+  NoteNewPlayer(g);
   if (slot != g.NextPlayerRec) return;
   ++g.NextPlayerRec;
   for (int recNo : g.PlayerRecNos) {
@@ -86,6 +89,8 @@ void EnterPlayerOk(Game& g) {
   ShowWindow(g, WindowId::EnterPlayer, false);
   ShowWindow(g, WindowId::NewPuzzle, true);
   EnableWindow(g, WindowId::NewPuzzle, true);
+  LoadPanelOption(g);
+  OfferLessonToNewPlayer(g);
 }
 
 void EnterPlayerSelectOptions(Game& g) {

@@ -22,6 +22,7 @@
 #include "core/records/fields.h"
 #include "core/savedgames/saved_game.h"
 #include "core/session/end_of_game.h"
+#include "core/session/lessons.h"
 #include "core/session/new_game.h"
 #include "core/session/options.h"
 
@@ -152,6 +153,8 @@ void Restore(Game& g, RestoreMode mode) {
   SavedGameWindowState& w = g.restoreWin;
   const auto name = FileNameOf(g, w);
   if (!name) return;
+  // A restored game takes the lesson's windows; the lesson gives back what it borrowed first.
+  EndLesson(g, LessonExit::Leave);
   if (w.diskette && FolderMissing(g, w)) {
     Say(g, text::MsgText[20], Icon::Stop);
     return;
@@ -229,6 +232,10 @@ void Restore(Game& g, RestoreMode mode) {
 }  // namespace
 
 void ShowSaveGame(Game& g) {
+  if (g.lesson) {
+    Say(g, text::LessonNotSaved, Icon::Information, Buttons::Ok, text::LessonTitle);
+    return;
+  }
   Load(g, g.saveWin);
   SetInterfaceTexts(g, "SAVEGAME");
   ShowWindow(g, WindowId::SaveGame, true);

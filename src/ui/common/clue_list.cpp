@@ -16,6 +16,8 @@ namespace {
 // Room between a clue's text and the list's edges.
 constexpr int kPad = 4;
 const QColor kCrossedColour(0x90, 0x90, 0x90);
+// The colour of the logic grid's lit cell.
+const QColor kLitColour(0xFF, 0xE0, 0x40);
 
 // Draws a clue wrapped to the list's width with a blank line under it, as one block of
 // text; the current clue is lit only while the list has the keys, so a glance tells where
@@ -41,6 +43,10 @@ class ClueDelegate : public QStyledItemDelegate {
     QColor ink = o.palette.color(QPalette::Text);
     if (const QVariant colour = index.data(Qt::ForegroundRole); colour.isValid()) {
       ink = colour.value<QColor>();
+    }
+    if (const QVariant lit = index.data(Qt::BackgroundRole); lit.isValid()) {
+      painter->fillRect(text.adjusted(-kPad, 0, kPad, 0), lit.value<QColor>());
+      ink = Qt::black;
     }
     if (o.state & QStyle::State_HasFocus) {
       painter->fillRect(text.adjusted(-kPad, 0, kPad, 0), o.palette.highlight());
@@ -84,6 +90,7 @@ void ClueListView::Show(const std::vector<std::string>& clues,
   if (clues != clues_) {
     clues_ = clues;
     crossed_ = {};
+    highlighted_.clear();
     model_->clear();
     for (const std::string& clue : clues_) {
       auto* item = new QStandardItem(MessageText(clue));
@@ -106,8 +113,31 @@ void ClueListView::Mark(int slot, bool crossed) {
   item->setData(crossed ? QVariant(f) : QVariant(), Qt::FontRole);
   item->setData(crossed ? QVariant(kCrossedColour) : QVariant(), Qt::ForegroundRole);
   // Heard as well as seen.
-  item->setData(crossed ? item->text() + QStringLiteral(" (crossed out)") : item->text(),
+  const QString heard = crossed ? item->text() + QStringLiteral(" (crossed out)") : item->text();
+  item->setData(Highlighted(slot) ? heard + QStringLiteral(" (used now)") : heard,
                 Qt::AccessibleTextRole);
+}
+
+void ClueListView::Highlight(const std::vector<int>& used) {
+  if (used == highlighted_) return;
+  highlighted_ = used;
+  for (int slot = 0; slot < Count(); ++slot) {
+    QStandardItem* item = model_->item(slot);
+    const bool lit = Highlighted(slot);
+    item->setData(lit ? QVariant(kLitColour) : QVariant(), Qt::BackgroundRole);
+    const QString heard = crossed_[slot] ? item->text() + QStringLiteral(" (crossed out)") : item->text();
+    item->setData(lit ? heard + QStringLiteral(" (used now)") : heard, Qt::AccessibleTextRole);
+  }
+  for (int slot : used) {
+    if (slot >= 0 && slot < Count()) {
+      scrollTo(model_->index(slot, 0));
+      break;
+    }
+  }
+}
+
+bool ClueListView::Highlighted(int slot) const {
+  return std::find(highlighted_.begin(), highlighted_.end(), slot) != highlighted_.end();
 }
 
 int ClueListView::Gap() const { return fontMetrics().lineSpacing(); }

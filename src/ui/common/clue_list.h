@@ -28,6 +28,10 @@ class ClueListView : public QListView {
   // Where the clue's text stands in the viewport (its blank line left out).
   QRect ClueRect(int slot) const;
   bool CrossedOut(int slot) const;
+  // The clues (display slots) the explanation read now uses stand out, in the lit cell's
+  // colour; the first is scrolled into sight.
+  void Highlight(const std::vector<int>& used);
+  bool Highlighted(int slot) const;
   int Count() const;
   QString ClueText(int slot) const;
 
@@ -49,6 +53,7 @@ class ClueListView : public QListView {
   QStandardItemModel* model_;
   std::vector<std::string> clues_;
   std::array<bool, kClueSlots> crossed_{};
+  std::vector<int> highlighted_;
   QPoint pressedAt_;
 };
 

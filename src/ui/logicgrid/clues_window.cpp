@@ -38,6 +38,12 @@ void CluesWindow::setVisible(bool visible) {
 void CluesWindow::Refresh(const Game& g) {
   panel_->setWindowTitle(windowTitle());
   clue_->Show(play::ClueList(g), g.cluesCrossedOut);
+  // The clues of the explanation the panel shows stand out; clue n is in slot n - 1.
+  std::vector<int> used;
+  if (g.panel.selected >= 0 && g.panel.selected < static_cast<int>(g.panel.lines.size())) {
+    for (int n : g.panel.lines[g.panel.selected].clues) used.push_back(n - 1);
+  }
+  clue_->Highlight(used);
 }
 
 }  // namespace qm::ui

@@ -10,7 +10,9 @@
 
 #include "core/logicgrid/blocks.h"
 #include "core/logicgrid/moves.h"
+#include "core/game/text_tables.h"
 #include "core/session/explain_events.h"
+#include "core/session/explain_panel.h"
 #include "core/session/keyboard_play.h"
 #include "core/session/logic_events.h"
 #include "core/session/print_events.h"
@@ -171,6 +173,9 @@ LogicGridWindow::LogicGridWindow(Shell& shell)
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
                  QMainWindow::AllowTabbedDocks);
   BuildMenus();
+  explainPanel_ = new ExplainPanelView(shell_, nullptr);
+  explainDock_ = AddPanel(explainPanel_, QStringLiteral("ExplainDock"));
+  explainDock_->hide();
   for (QWidget* part : board_->findChildren<QWidget*>()) {
     if (part != grid_) baseFonts_.emplace_back(part, part->font());
   }
@@ -270,6 +275,13 @@ void LogicGridWindow::BuildMenus() {
   hints->addAction(Command("MnuHint", session::LogicHint));
   hints->addAction(Command("MnuExplain", [](Game& g) { session::ExplainNextStep(g, true); },
                            QKeySequence(Qt::CTRL | Qt::Key_E)));
+  panelOption_ = new QAction(Q(text::ExplanationsOption), this);
+  panelOption_->setObjectName(QStringLiteral("MnuExplainPanel"));
+  panelOption_->setCheckable(true);
+  connect(panelOption_, &QAction::toggled, this, [this](bool on) {
+    shell_.Run([on](Game& g) { session::SetExplanationsInPanel(g, on); });
+  });
+  hints->addAction(panelOption_);
   bar->addAction(Command("MnuPause", session::LogicPause));
   QAction* switchKeys = captions_.Action(this, "MnuCluesKeys", Qt::Key_F6);
   connect(switchKeys, &QAction::triggered, this, [this] { SwitchKeys(); });
@@ -339,6 +351,14 @@ void LogicGridWindow::Refresh(const Game& g) {
   eraser_->setVisible(logic.eraserVisible && !logic.onPaper);
   clearHelp_->setVisible(logic.eraserHelpVisible && !logic.onPaper);
   ShowOnPaper(logic.onPaper);
+  panelOption_->setChecked(g.panel.option);
+  explainPanel_->Show(g.panel);
+  explainDock_->setWindowTitle(Q(g.panel.heading));
+  const bool panelWanted = g.panel.shown || g.panel.option;
+  if (explainDock_->isHidden() == panelWanted) {
+    explainDock_->setVisible(panelWanted);
+    Refit();
+  }
   Place();
   // The keyboard cursor stays in sight on a board that scrolls.
   if (grid_->cursorCell() >= 0) {

@@ -10,6 +10,7 @@
 #include "ui/game_window.h"
 #include "ui/logicgrid/cell_grid.h"
 #include "ui/logicgrid/eraser.h"
+#include "ui/logicgrid/explain_panel_view.h"
 #include "ui/logicgrid/frame_placer.h"
 #include "ui/logicgrid/turned_label.h"
 
@@ -81,6 +82,10 @@ class LogicGridWindow : public GameWindow {
   FramePlacer placer_{this};
   bool placedOnScreen_ = false;
   std::vector<QDockWidget*> panels_;
+  // The lesson's panel, which also keeps the game's explanations when the player asks.
+  ExplainPanelView* explainPanel_ = nullptr;
+  QDockWidget* explainDock_ = nullptr;
+  QAction* panelOption_ = nullptr;
 };
 
 }  // namespace qm::ui
