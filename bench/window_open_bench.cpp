@@ -5,6 +5,10 @@
 // each opening builds its window anew; the first opening in the process is also reported
 // alone, as `first_ms`.
 // Offscreen by default; QT_QPA_PLATFORM=xcb with a display measures it on an X server.
+// Wall time on a shared machine moves with its load; the instructions do not. Under callgrind,
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenAndPaint*' \
+//     --dump-after='*OpenAndPaint*' quillmere_ui_bench --benchmark_filter=BM_OpenLogicGrid
+// writes one profile per opening, the first opening in the process in the first one.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,6 +54,23 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// The opening measured, from the request until the window has painted; false if it never did.
+// Kept out of line so that a profiler can be told to count it alone.
+[[gnu::noinline]] bool OpenAndPaint(qm::ui::Shell& shell, qm::WindowId id,
+                                    void (*open)(qm::Game&), double& callSeconds) {
+  const PaintWatch watch(id);
+  const auto begin = Clock::now();
+  shell.Run(open);
+  const auto called = Clock::now();
+  callSeconds += std::chrono::duration<double>(called - begin).count();
+  // Counted from the call's end, so that a run many times slower (under a profiler) still
+  // waits for the paint.
+  while (!watch.painted() && Clock::now() - called < std::chrono::seconds(60)) {
+    QCoreApplication::processEvents();
+  }
+  return watch.painted();
+}
+
 void OpenWindow(benchmark::State& state, qm::WindowId id, void (*open)(qm::Game&)) {
   double first = -1;
   double calls = 0;
@@ -67,15 +88,10 @@ void OpenWindow(benchmark::State& state, qm::WindowId id, void (*open)(qm::Game&
     });
     Settle();
 
-    const PaintWatch watch(id);
     const auto begin = Clock::now();
-    shell.Run(open);
-    calls += std::chrono::duration<double>(Clock::now() - begin).count();
-    while (!watch.painted() && Clock::now() - begin < std::chrono::seconds(10)) {
-      QCoreApplication::processEvents();
-    }
+    const bool painted = OpenAndPaint(shell, id, open, calls);
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    if (!watch.painted() || !shell.Window(id)->isVisible()) {
+    if (!painted || !shell.Window(id)->isVisible()) {
       state.SkipWithError("the window was not shown and painted");
       break;
     }

@@ -1,6 +1,7 @@
 #include "ui/logicgrid/logic_grid_window.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,13 +53,38 @@ W* Named(W* w, const QString& name, const QFont& font) {
   return w;
 }
 
+// Black on white in a thin black frame, in every state of the window. The colours are the
+// box's palette and the frame is drawn here: a style sheet on each of the 25 boxes made the
+// window resolve 25 styles as it opened.
+class AnswerBoxEdit : public QLineEdit {
+ public:
+  explicit AnswerBoxEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(1, 1, 1, 1);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    // One device pixel wide on any screen, as a style sheet's border is.
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 0));
+    const qreal pixel = 1 / devicePixelRatioF();
+    p.drawRect(QRectF(0, 0, width() - pixel, height() - pixel));
+  }
+};
+
 QLineEdit* AnswerBox(QWidget* parent, const QString& name, const QFont& font) {
-  auto* box = Named(new QLineEdit(parent), name, font);
+  auto* box = Named(new AnswerBoxEdit(parent), name, font);
   box->setReadOnly(true);
   ReadOnlyTabStop(box);
   box->setAlignment(Qt::AlignCenter);
-  box->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: white; color: black; border: 1px solid black; padding: 0; }"));
   return box;
 }
 
@@ -229,7 +255,13 @@ void LogicGridWindow::BuildCorner(QWidget* board) {
   eraser_ = new EraserLabel(grid_->cellSize() + 8, board);
   clearHelp_ = captions_.Bind(Named(new QLabel(board), QString(), smallFont), "Clear_help");
   clearHelp_->setWordWrap(true);
-  clearHelp_->setStyleSheet(QStringLiteral("background: #FFFF80; color: black; padding: 3px;"));
+  // Black on pale yellow, like a note stuck beside the eraser, in the label's palette.
+  QPalette note = clearHelp_->palette();
+  note.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+  note.setColor(QPalette::WindowText, Qt::black);
+  clearHelp_->setPalette(note);
+  clearHelp_->setAutoFillBackground(true);
+  clearHelp_->setMargin(3);
 }
 
 void LogicGridWindow::BuildMenus() {
@@ -407,6 +439,9 @@ void LogicGridWindow::Place() {
   }
   const QRect band = area(3, 2).united(area(3, 4));
   eraser_->setGeometry(QRect(band.topLeft() + QPoint(0, 4), eraser_->sizeHint()));
+  // The note's text stands in from its left edge by half an "x", as it would in a framed label.
+  const int indent = clearHelp_->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+  if (clearHelp_->indent() != indent) clearHelp_->setIndent(indent);
   const int helpLeft = eraser_->geometry().right() + 6;
   const int helpWidth = band.right() + 1 - helpLeft;
   clearHelp_->setGeometry(helpLeft, band.top() + 4, helpWidth,
