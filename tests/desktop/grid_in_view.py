@@ -151,6 +151,9 @@ def run(env, empty):
     subprocess.run(["xdotool", "type", "--delay", "60", "Quin"], env=env, check=True)
     keys(env, "Return")
     time.sleep(1.0)
+    # A new player is offered the lessons first: not now.
+    keys(env, "Escape")
+    time.sleep(1.0)
     # The options window opens in its Puzzle list: on to the logic grid's choice, Yes, deal.
     keys(env, "Tab", "Tab", "Tab", "Down", "Return")
     wait_until("the logic grid", lambda: board_of(Shot(env)) is not None)
