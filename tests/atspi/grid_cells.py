@@ -20,70 +20,18 @@ without them it says so and exits with 77, which the test command counts as skip
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from outside import check, end_all, failures, say, start, start_display, verbose  # noqa: E402
+
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 options = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--") and "=" in a)
-verbose = "--verbose" in sys.argv
 build = args[0] if args else "build-test"
 game = os.path.abspath(os.path.join(build, "src/ui/quillmere"))
-started = []  # process groups to end, newest last
-failures = []
-
-
-def say(*what):
-    if verbose:
-        print(*what, flush=True)
-
-
-def check(condition, what):
-    say(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def start(command, env, **kwargs):
-    process = subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
-    started.append(process)
-    return process
-
-
-def end_all():
-    for process in reversed(started):
-        say("ending", process.args[0], process.pid)
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            continue
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
-
-
-def start_display(env):
-    read, write = os.pipe()
-    size = options.get("screen", "1366x768")
-    start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
-          env, pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    deadline = time.time() + 20
-    while not number.endswith(b"\n") and time.time() < deadline:
-        chunk = os.read(read, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    if not number.strip():
-        sys.exit("Xvfb did not start")
-    return ":" + number.decode().strip()
 
 
 def start_session_bus(env):
@@ -138,7 +86,7 @@ def main(checks=None, done="the logic grid's cells are read and marked through A
     env = dict(os.environ)
     for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
         env.pop(name, None)
-    env["DISPLAY"] = start_display(env)
+    env["DISPLAY"] = start_display(env, options.get("screen", "1366x768"))
     env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
     launcher = "/usr/libexec/at-spi-bus-launcher"
     start([launcher, "--launch-immediately"], env, stdout=subprocess.DEVNULL,

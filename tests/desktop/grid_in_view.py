@@ -20,21 +20,20 @@ which the test command counts as skipped.
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from outside import check, end_all, failures, start, start_display, verbose  # noqa: E402
+
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 options = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--") and "=" in a)
-verbose = "--verbose" in sys.argv
 build = args[0] if args else "build-test"
 game = os.path.abspath(os.path.join(build, "src/ui/quillmere"))
 WIDTH, HEIGHT = 1366, 768
 MISSING = 77
-started = []  # process groups to end, newest last
-failures = []
 
 # The grid's cells: empty, then the player's and the following Yes and No.
 CELLS = {(0xC0, 0xC0, 0xC0), (0x80, 0xFF, 0x80), (0xC0, 0xFF, 0xC0), (0xFF, 0x80, 0x80),
@@ -42,56 +41,6 @@ CELLS = {(0xC0, 0xC0, 0xC0), (0x80, 0xFF, 0x80), (0xC0, 0xFF, 0xC0), (0xFF, 0x80
 YES = {(0x80, 0xFF, 0x80), (0xC0, 0xFF, 0xC0)}
 WHITE = (0xFF, 0xFF, 0xFF)
 SIDE = 25  # cells along the board's first row and down its first column: five blocks of five
-
-
-def say(*what):
-    if verbose:
-        print(*what, flush=True)
-
-
-def check(condition, what):
-    say(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def start(command, env, **kwargs):
-    process = subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
-    started.append(process)
-    return process
-
-
-def end_all():
-    for process in reversed(started):
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            continue
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
-
-
-def start_display(env):
-    read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-           "-nolisten", "tcp"], env, pass_fds=(write,), stdout=subprocess.DEVNULL,
-          stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    deadline = time.time() + 20
-    while not number.endswith(b"\n") and time.time() < deadline:
-        chunk = os.read(read, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    if not number.strip():
-        sys.exit("Xvfb did not start")
-    return ":" + number.decode().strip()
 
 
 def wait_until(what, condition, timeout=20):
@@ -223,7 +172,7 @@ def main():
     private = tempfile.mkdtemp(prefix="quillmere-wayland-")
     os.chmod(private, 0o700)
     try:
-        env["DISPLAY"] = start_display(env)
+        env["DISPLAY"] = start_display(env, f"{WIDTH}x{HEIGHT}")
         socket = f"quillmere-{os.getpid()}"
         runtime = os.path.join(private, "runtime")
         os.mkdir(runtime, 0o700)
