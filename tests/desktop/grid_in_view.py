@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from outside import check, end_all, failures, start, start_display, verbose  # noqa: E402
+from outside import check, end_all, failures, start, start_display  # noqa: E402
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 options = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--") and "=" in a)
