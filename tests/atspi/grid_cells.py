@@ -26,12 +26,18 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from outside import check, end_all, failures, say, start, start_display, verbose  # noqa: E402
+import outside  # noqa: E402
+from outside import check, end_all, failures, say, start, verbose  # noqa: E402
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 options = dict(a[2:].split("=", 1) for a in sys.argv[1:] if a.startswith("--") and "=" in a)
 build = args[0] if args else "build-test"
 game = os.path.abspath(os.path.join(build, "src/ui/quillmere"))
+
+
+def start_display(env):
+    # The scripts that play through this one ask for their display here, at the size asked.
+    return outside.start_display(env, options.get("screen", "1366x768"))
 
 
 def start_session_bus(env):
@@ -86,7 +92,7 @@ def main(checks=None, done="the logic grid's cells are read and marked through A
     env = dict(os.environ)
     for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
         env.pop(name, None)
-    env["DISPLAY"] = start_display(env, options.get("screen", "1366x768"))
+    env["DISPLAY"] = start_display(env)
     env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
     launcher = "/usr/libexec/at-spi-bus-launcher"
     start([launcher, "--launch-immediately"], env, stdout=subprocess.DEVNULL,
